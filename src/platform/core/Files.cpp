@@ -1,0 +1,71 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Console.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+QString homePath;
+
+} // namespace
+
+bool Files::setHome(const QString& path)
+{
+    homePath = QDir(path).absolutePath();
+    return QDir().mkpath(documents()) && QFile::setPermissions(homePath, ownerOnly | QFile::ExeOwner);
+}
+
+QString Files::home()
+{
+    return homePath;
+}
+
+QString Files::documents()
+{
+    return homePath + "/Documents";
+}
+
+QString Files::bundled(const QString& name)
+{
+    return ":/bundle/" + name;
+}
+
+std::optional<QByteArray> Files::read(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QFile::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool Files::write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    // The flush is explicit because a commit does not notice when its own flush fails.
+    if (file.open(QFile::WriteOnly) && file.setPermissions(ownerOnly) && file.write(data) == data.size()
+        && file.flush() && file.commit())
+        return true;
+    Console::line(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+void Files::setAside(const QString& path)
+{
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = QString("%1.damaged%2").arg(path).arg(number);
+    if (QFile::rename(path, aside))
+        Console::line(QString("%1 is damaged and was set aside as %2").arg(path, aside));
+}
+
+QString Files::safeName(const QString& id)
+{
+    return QUrl::toPercentEncoding(id, {}, ".");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/net/HttpTask.h"
+
+#include <QMap>
+
+/// The HTTP client. Certificates are always verified, and a request with a body is never sent twice.
+namespace Http {
+
+/// `done` is called once, later, on the main thread. The task deletes itself; hold it in a `QPointer`.
+HttpTask* send(const HttpRequest& request, const Callback<const HttpReply&>& done);
+
+/// A request that carries the parameters form-encoded: as the query of a GET, else as the body.
+HttpRequest formRequest(const QByteArray& method, const QUrl& url, const QMap<QString, QString>& parameters);
+QByteArray encodeForm(const QMap<QString, QString>& parameters);
+
+/// How many requests are under way.
+qsizetype pendingCount();
+
+} // namespace Http

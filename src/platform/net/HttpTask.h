@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSslConfiguration;
+
+struct HttpRequest {
+    QUrl url; ///< http or https; anything else fails.
+    QByteArray method = "GET";
+    QByteArray contentType;
+    QByteArray body;
+    Clock::Duration timeout = 30s; ///< How long nothing may move in either direction.
+    qint64 sizeLimit = 32 << 20;   ///< A longer reply fails.
+};
+
+struct HttpReply {
+    int status = 0;                 ///< 0 when no response arrived.
+    std::optional<QByteArray> body; ///< None unless it arrived whole.
+    QString error; ///< Empty when all went well. It never holds the address, whose query may be secret.
+
+    bool ok() const { return status == 200 && body.has_value(); }
+};
+
+/// One transfer, made by `Http::send`.
+class HttpTask : public QObject {
+    Q_OBJECT
+
+public:
+    HttpTask(HttpRequest request, Callback<const HttpReply&> done, QObject* parent);
+
+    void start(QNetworkAccessManager& network, const QSslConfiguration& tls);
+    /// Ends the transfer without calling back.
+    void cancel();
+
+signals:
+    void uploadProgress(qint64 sent, qint64 total);
+    /// `total` is -1 when the server does not say.
+    void downloadProgress(qint64 received, qint64 total);
+
+private:
+    void watch();
+    void restartTimeout();
+    void complete();
+    void finish(const HttpReply& reply);
+
+    HttpRequest m_request;
+    Callback<const HttpReply&> m_done;
+    QPointer<QNetworkReply> m_reply;
+    Timer m_timeout;
+    bool m_finished = false;
+};
