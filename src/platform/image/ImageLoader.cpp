@@ -1,0 +1,78 @@
+#include "platform/image/ImageLoader.h"
+
+#include "platform/image/ImageCodec.h"
+#include "platform/net/Http.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype sharedCacheLimit = 48 << 20;
+// More than any screen shows; a camera's full size would push everything else out of the cache.
+constexpr QSize largestPicture(2560, 2560);
+
+} // namespace
+
+ImageLoader& ImageLoader::shared()
+{
+    static auto* loader = new ImageLoader(sharedCacheLimit, qApp);
+    return *loader;
+}
+
+ImageLoader::ImageLoader(qsizetype cacheLimit, QObject* parent)
+    : QObject(parent)
+    , m_cache(cacheLimit)
+{
+}
+
+ImageLoader::~ImageLoader()
+{
+    for (const QUrl& url : m_downloads.keys())
+        cancel(url);
+}
+
+void ImageLoader::load(const QUrl& url, const Done& done)
+{
+    if (const QImage picture = cached(url); !picture.isNull()) {
+        Clock::post({this, [done, picture] { done(picture); }});
+        return;
+    }
+    if (!m_downloads.contains(url))
+        m_downloads.insert(url, startDownload(url));
+    m_downloads[url]->waiting.append(done);
+}
+
+void ImageLoader::cancel(const QUrl& url)
+{
+    const std::unique_ptr<Download> download(m_downloads.take(url));
+    if (download && download->task)
+        download->task->cancel();
+}
+
+QImage ImageLoader::cached(const QUrl& url) const
+{
+    const QImage* picture = m_cache.object(url);
+    return picture ? *picture : QImage();
+}
+
+ImageLoader::Download* ImageLoader::startDownload(const QUrl& url)
+{
+    auto* download = new Download(this);
+    const Done decoded{download, [this, url](const QImage& picture) { finish(url, picture); }};
+    const auto decode = [decoded](const HttpReply& reply) {
+        ImageCodec::decodeInBackground(reply.ok() ? *reply.body : QByteArray(), {largestPicture}, decoded);
+    };
+    download->task = Http::send({.url = url}, {download, decode});
+    return download;
+}
+
+void ImageLoader::finish(const QUrl& url, const QImage& picture)
+{
+    if (!picture.isNull())
+        m_cache.insert(url, new QImage(picture), picture.sizeInBytes());
+    const QList<Done> waiting = std::unique_ptr<Download>(m_downloads.take(url))->waiting;
+    for (const Done& done : waiting)
+        done(picture);
+}

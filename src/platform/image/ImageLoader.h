@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/net/HttpTask.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+
+/// Fetches pictures by their web address. Requests for one address share one download, pictures are decoded
+/// off the main thread, and the most recently used ones are kept in memory.
+class ImageLoader : public QObject {
+public:
+    /// Receives a null picture when the address is bad, the download fails or the bytes are no picture.
+    using Done = Callback<const QImage&>;
+
+    static ImageLoader& shared();
+    /// A loader with a cache of its own, of at most this many bytes.
+    explicit ImageLoader(qsizetype cacheLimit, QObject* parent = nullptr);
+    ~ImageLoader() override;
+
+    /// `done` is called once, later. A failure is not remembered: the next request tries again.
+    void load(const QUrl& url, const Done& done);
+    /// Ends the download; nobody who asked for it is called back.
+    void cancel(const QUrl& url);
+
+    /// A null picture unless it is in the cache.
+    QImage cached(const QUrl& url) const;
+    qsizetype cachedBytes() const { return m_cache.totalCost(); }
+
+private:
+    /// Receives the answers for one address, so that none arrives once it is cancelled.
+    struct Download : QObject {
+        using QObject::QObject;
+        QPointer<HttpTask> task;
+        QList<Done> waiting;
+    };
+
+    Download* startDownload(const QUrl& url);
+    void finish(const QUrl& url, const QImage& picture);
+
+    QCache<QUrl, QImage> m_cache;
+    QHash<QUrl, Download*> m_downloads;
+};
