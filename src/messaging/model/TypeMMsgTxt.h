@@ -1,0 +1,3 @@
+#pragma once
+
+enum class TypeMMsgTxt { Txt, Img };
