@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QtPlugin>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+/// One channel of sound, with full scale at ±1.
+struct Sound {
+    int sampleRate = 0;
+    QList<float> samples;
+
+    qsizetype samplesIn(std::chrono::milliseconds time) const { return time.count() * sampleRate / 1000; }
+};
+
+/// What the media plug-in offers to the classes of this folder. A device is open while its object lives.
+class MediaPlugin {
+public:
+    using SamplesHandler = std::function<void(const QList<float>&)>;
+    using PictureHandler = std::function<void(const QImage&)>;
+
+    class CameraDevice {
+    public:
+        virtual ~CameraDevice() = default;
+        /// Hands over a null picture when the shot fails.
+        virtual void capture(PictureHandler done) = 0;
+    };
+
+    virtual ~MediaPlugin() = default;
+
+    /// AAC in ADTS frames; empty when there is nothing to encode.
+    virtual QByteArray encodeAac(const Sound& sound) = 0;
+    /// No samples when the bytes are no sound file.
+    virtual Sound decode(const QByteArray& file, int sampleRate) = 0;
+
+    /// Each gives none where the machine has no such device.
+    virtual std::unique_ptr<QObject> openMicrophone(int sampleRate, SamplesHandler heard) = 0;
+    virtual std::unique_ptr<QObject> openSpeaker(const Sound& sound) = 0;
+    virtual std::unique_ptr<CameraDevice> openCamera(PictureHandler preview) = 0;
+    virtual bool hasCamera() = 0;
+};
+
+#define MediaPlugin_iid "org.silkorbit.MediaPlugin/1"
+Q_DECLARE_INTERFACE(MediaPlugin, MediaPlugin_iid)
