@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/chat/ChatMessage.h"
+#include "platform/chat/ChatTypes.h"
+
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+class ChatSession;
+class MessageStore;
+struct StoredMessage;
+
+/// The client of the messaging service. Every callback comes later, on the main thread. It plays no sound.
+class MessagingClient : public QObject {
+    Q_OBJECT
+
+public:
+    static MessagingClient& shared();
+
+    /// Whether the settings name a chat server.
+    static bool isAvailable();
+    /// Where a user's messages are kept, in the table RCT_MESSAGE.
+    static QString storePath(const QString& appKey, const QString& userId);
+
+    void initWithAppKey(const QString& appKey) { m_appKey = appKey; }
+    /// Replaces any connection, and keeps the new one up until `logout`.
+    /// While the service is unavailable nothing is called back.
+    void connectWithToken(const QString& userId, const QString& token, const ConnectCallbacks& callbacks);
+    /// Sends that are under way fail.
+    void logout();
+    ConnectionStatus status() const { return m_status; }
+
+    /// Lets received and stored messages of the content's `objectName` be decoded. Others are dropped.
+    template <std::derived_from<MessageContent> Content>
+    void registerContentType()
+    {
+        m_contentTypes[Content().objectName()] = [] { return std::make_shared<Content>(); };
+    }
+
+    /// Gets each message from staff once, after it was stored, and how many more are waiting.
+    void setReceiveHandler(const Callback<const ChatMessage&, int>& handler) { m_receiveHandler = handler; }
+    void setStatusHandler(const Callback<ConnectionStatus>& handler) { m_statusHandler = handler; }
+
+    /// Stores the message and sends it; exactly one of the callbacks follows. Returns the local id, or -1.
+    qint64 sendMessage(const QString& targetId, const MessageContent& content, const QString& pushText,
+                       const SendCallbacks& callbacks);
+
+    /// Stores a message as sending, while its media is uploaded, say. Returns the local id, or -1.
+    qint64 storeOutgoing(const QString& targetId, const MessageContent& content);
+    /// Sends a stored message, waiting or failed, with its final content. It keeps its id on the wire, so
+    /// that the partner can tell a repetition.
+    void sendStored(qint64 messageId, const MessageContent& content, const QString& pushText,
+                    const SendCallbacks& callbacks);
+    void markFailed(qint64 messageId);
+
+    std::optional<ChatMessage> message(qint64 messageId) const;
+    /// Newest first.
+    QList<ChatMessage> latestMessages(const QString& targetId, int count) const;
+    bool deleteMessages(const QList<qint64>& messageIds);
+
+    /// An XMPP server needs no device token and keeps no count of notifications; both are only remembered.
+    void setDeviceToken(const QString& token) { m_deviceToken = token; }
+    QString deviceToken() const { return m_deviceToken; }
+    void recordNotificationEvent() { ++m_notificationEvents; }
+    int notificationEvents() const { return m_notificationEvents; }
+
+private:
+    MessagingClient();
+    ~MessagingClient() override;
+
+    void watchSession(const ConnectCallbacks& callbacks);
+    void openStore(const QString& userId, const ConnectCallbacks& callbacks);
+    void endSession(ConnectionStatus status);
+    void setStatus(ConnectionStatus status);
+    std::shared_ptr<MessageContent> decode(const QString& objectName, const QByteArray& data) const;
+    std::optional<ChatMessage> decode(const StoredMessage& stored) const;
+
+    QString m_appKey;
+    QString m_deviceToken;
+    int m_notificationEvents = 0;
+    ConnectionStatus m_status = ConnectionStatus::SignedOut;
+    QHash<QString, std::function<std::shared_ptr<MessageContent>()>> m_contentTypes;
+    Callback<const ChatMessage&, int> m_receiveHandler;
+    Callback<ConnectionStatus> m_statusHandler;
+};
