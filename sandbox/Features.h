@@ -1,0 +1,6 @@
+#pragma once
+
+class Sandbox;
+
+/// Adds every feature's routes and settings.
+void addFeatures(Sandbox& sandbox);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Sandbox;
+
+/// The start report, the time and the version.
+void addSystem(Sandbox& sandbox);
