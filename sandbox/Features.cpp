@@ -1,12 +1,16 @@
 #include "Features.h"
 
+#include "account/Profile.h"
 #include "account/SignIn.h"
 #include "account/System.h"
+#include "feedback/Feedback.h"
 #include "objects/Objects.h"
 
 void addFeatures(Sandbox& sandbox)
 {
     addSystem(sandbox);
     addSignIn(sandbox);
+    addProfile(sandbox);
+    addFeedback(sandbox);
     addObjects(sandbox);
 }
