@@ -1,10 +1,15 @@
 #include "platform/core/Device.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +56,21 @@ QString Device::hardwareModel()
 QString Device::systemVersion()
 {
     return QSysInfo::kernelVersion();
+}
+
+bool Device::mayUseCamera()
+{
+    const QFileInfoList cameras = QDir("/dev").entryInfoList({"video*"}, QDir::System | QDir::Files);
+    return !Settings::current().cameraFile.isEmpty() || cameras.isEmpty()
+           || std::ranges::any_of(cameras, &QFileInfo::isReadable);
+}
+
+bool Device::mayReadPictures()
+{
+    const QString& chosen = Settings::current().picturesFolder;
+    const QFileInfo folder(
+        chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : chosen);
+    return !folder.exists() || folder.isReadable();
 }
 
 bool Device::hasSessionBus()

@@ -14,6 +14,11 @@ QString model();
 QString hardwareModel();
 QString systemVersion();
 
+/// False when there are cameras and the user may open none of them.
+bool mayUseCamera();
+/// False when the pictures folder is there and the user may not read it.
+bool mayReadPictures();
+
 /// Whether a desktop session with its services (keychain, notifications) is there.
 bool hasSessionBus();
 

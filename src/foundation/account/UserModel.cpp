@@ -1,0 +1,53 @@
+#include "foundation/account/UserModel.h"
+
+#include "foundation/account/SessionDelegate.h"
+#include "foundation/api/ZQConfig.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+
+UserModel& UserModel::shareManager()
+{
+    static UserModel current;
+    return current;
+}
+
+void UserModel::setAvatar(const QString& avatar)
+{
+    m_avatar = avatar;
+    if (!m_avatar.isEmpty())
+        NotificationCenter::post(NotificationChangeAvator);
+}
+
+qint64 UserModel::msgUnreadBulterManager()
+{
+    return UserDefaults::integer(DefaultsKey::unreadManager);
+}
+
+qint64 UserModel::msgUnreadBulterNormal()
+{
+    return UserDefaults::integer(DefaultsKey::unreadNormal);
+}
+
+void UserModel::addOneMsgUnreadBulterManager()
+{
+    UserDefaults::setValue(DefaultsKey::unreadManager, msgUnreadBulterManager() + 1);
+}
+
+void UserModel::addOneMsgUnreadBulterNormal()
+{
+    UserDefaults::setValue(DefaultsKey::unreadNormal, msgUnreadBulterNormal() + 1);
+}
+
+QString UserModel::targetId()
+{
+    return SessionDelegate::shared().currentButlerId();
+}
+
+void UserModel::resetData()
+{
+    UserModel blank;
+    blank.membership = membership;
+    blank.weixinBind = weixinBind;
+    blank.oldPs = oldPs;
+    *this = blank;
+}

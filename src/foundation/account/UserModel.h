@@ -1,0 +1,82 @@
+#pragma once
+
+#include "foundation/account/Bulter.h"
+#include "foundation/api/TopModel.h"
+
+/// The signed-in member and the session. Read it through `shareManager` at the moment of use.
+class UserModel : public TopModel {
+    Q_GADGET
+    Q_PROPERTY(QList<Bulter> toUserIds MEMBER toUserIds)
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString idMine MEMBER idMine)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString nickname MEMBER nickname)
+    Q_PROPERTY(QString avatar READ avatar WRITE setAvatar)
+    Q_PROPERTY(QString email MEMBER email)
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(QString identityCard MEMBER identityCard)
+    Q_PROPERTY(QString qq MEMBER qq)
+    Q_PROPERTY(QString ttName MEMBER ttName)
+    Q_PROPERTY(QString ttPs MEMBER ttPs)
+    Q_PROPERTY(QString token MEMBER token)
+    Q_PROPERTY(QString cardNum MEMBER cardNum)
+    Q_PROPERTY(qint64 sex MEMBER sex)
+    Q_PROPERTY(QString membership MEMBER membership)
+    Q_PROPERTY(bool weixinBind MEMBER weixinBind)
+    Q_PROPERTY(bool oldPs MEMBER oldPs)
+
+public:
+    /// The current record. A sign-in replaces all its values, and a sign-out empties it.
+    static UserModel& shareManager();
+
+    QList<Bulter> toUserIds; ///< The member's butlers.
+    QString id;              ///< At the API server.
+    QString idMine;          ///< At the messaging service; empty until that is connected.
+    QString name;
+    QString nickname;
+    QString email;
+    QString phone;
+    QString identityCard;
+    QString qq;
+    QString ttName; ///< The railway-ticket account.
+    QString ttPs;
+    QString token;
+    QString cardNum;
+    qint64 sex = 0;
+    QString membership;
+    bool weixinBind = false;
+    bool oldPs = false; ///< The card password is still the initial one.
+
+    /// An object-store key or a full address.
+    const QString& avatar() const { return m_avatar; }
+    /// Posts `NotificationChangeAvator` unless the text is empty.
+    void setAvatar(const QString& avatar);
+
+    static qint64 msgUnreadBulterManager();
+    static qint64 msgUnreadBulterNormal();
+    static void addOneMsgUnreadBulterManager();
+    static void addOneMsgUnreadBulterNormal();
+    /// The current butler's messaging id; empty while there is none.
+    static QString targetId();
+
+    /// Empties the record, but for `membership`, `weixinBind` and `oldPs`.
+    void resetData();
+
+    // Signing in and out (UserModelSession.cpp). The main screen follows once `success` has run.
+
+    static void loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                           const ApiFailure& failure);
+    static void loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                  const QString& aCode, const ApiFailure& failure);
+    /// A failure forgets the stored token.
+    static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
+    /// Opens the session that a sign-in's reply describes; false, with an error text, when it describes none.
+    static bool loginSuccess(const QJsonObject& reply);
+    static void imConnectSuccess(const QString& userId);
+    static void loginOut();
+    /// Forgets the stored session.
+    static void loginFail();
+
+private:
+    QString m_avatar;
+};

@@ -1,0 +1,48 @@
+#include "foundation/api/ZQConfig.h"
+
+#include "platform/core/Settings.h"
+
+QString ZQConfig::baseURL()
+{
+    return Settings::current().baseURL;
+}
+
+QString ZQConfig::RCIMAppKey()
+{
+    return Settings::current().RCIMAppKey;
+}
+
+QString imageHostURL()
+{
+    return Settings::current().imageHostURL;
+}
+
+QString pushAppId()
+{
+    return Settings::current().pushAppId;
+}
+
+QString pushAppKey()
+{
+    return Settings::current().pushAppKey;
+}
+
+QString pushAppSecret()
+{
+    return Settings::current().pushAppSecret;
+}
+
+QString mapSdkKey()
+{
+    return Settings::current().mapSdkKey;
+}
+
+QString weChatAppId()
+{
+    return Settings::current().weChatAppId;
+}
+
+QStringList DefaultsKey::secrets()
+{
+    return {signToken, upToken};
+}
