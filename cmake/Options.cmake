@@ -16,7 +16,8 @@ find_package(PkgConfig REQUIRED)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 add_compile_definitions(QT_NO_FOREACH)
-add_link_options(LINKER:--as-needed)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--as-needed LINKER:--gc-sections)
 
 if(SILKORBIT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
