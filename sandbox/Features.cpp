@@ -5,6 +5,7 @@
 #include "account/System.h"
 #include "feedback/Feedback.h"
 #include "objects/Objects.h"
+#include "pages/Programme.h"
 
 void addFeatures(Sandbox& sandbox)
 {
@@ -13,4 +14,5 @@ void addFeatures(Sandbox& sandbox)
     addProfile(sandbox);
     addFeedback(sandbox);
     addObjects(sandbox);
+    addProgrammePages(sandbox);
 }
