@@ -22,7 +22,8 @@ Response privileges(const std::optional<Member>& member)
 
 void addProgrammePages(Sandbox& sandbox)
 {
-    sandbox.web().route("/1.0/build/programme.css", [](const Request&) { return Response::webPage("programme.css"); });
+    sandbox.web().route("/1.0/build/programme.css",
+                        [](const Request&) { return Response::webPage("programme.css"); });
     sandbox.page("/1.0/build/privilege.html",
                  [&sandbox](const Request& request) { return privileges(sandbox.memberOf(request)); });
     for (const QString name : {"intro.html", "tmservice.html", "issues.html"})
