@@ -1,0 +1,128 @@
+#include "support/WebPages.h"
+
+#include "platform/web/WebView.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int patienceMs = 90'000; // The engine starts slowly under the sanitizers.
+constexpr int dragSteps = 10;
+
+QString literal(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)) + "[0]";
+}
+
+/// The engine's widget that takes the input.
+QWidget* surfaceOf(WebView* view)
+{
+    for (const auto* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->focusProxy())
+            return child->focusProxy();
+    }
+    return view;
+}
+
+void sendMouse(WebView* view, QEvent::Type type, QPoint point)
+{
+    const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, view->mapToGlobal(point), button, held, Qt::NoModifier);
+    QApplication::sendEvent(surfaceOf(view), &event);
+}
+
+/// The engine drops input until the document has been drawn.
+bool waitUntilDrawn(WebView* view)
+{
+    return waitInPage(view, R"(
+        window.testFrames ??= (function count() { requestAnimationFrame(() => ++testFrames < 3 && count()); })() ?? 0;
+        document.readyState === 'complete' && testFrames >= 3)");
+}
+
+} // namespace
+
+WebView* visibleWebView()
+{
+    WebView* found = nullptr;
+    const auto search = [&] {
+        for (const auto* window : QApplication::topLevelWidgets()) {
+            for (auto* view : window->findChildren<WebView*>())
+                found = view->isVisible() ? view : found;
+        }
+        return found != nullptr;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(search, patienceMs)) << "No web view is on screen.";
+    return found;
+}
+
+QVariant evaluateInPage(WebView* view, const QString& script)
+{
+    const QPointer<WebView> alive(view);
+    QObject receiver;
+    std::optional<QVariant> result;
+    if (view)
+        view->evaluate(script, {&receiver, [&](const QVariant& value) { result = value; }});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result || !alive; }, patienceMs)) << script.toStdString();
+    return result.value_or(QVariant());
+}
+
+QString pageText(WebView* view)
+{
+    return evaluateInPage(view, "document.body?.innerText").toString();
+}
+
+bool waitInPage(WebView* view, const QString& condition)
+{
+    // A navigation may swallow a script, so it is asked again without waiting for the answer.
+    const QPointer<WebView> alive(view);
+    QObject receiver;
+    bool holds = false;
+    const auto ask = [&] {
+        if (alive && !holds)
+            view->evaluate(condition, {&receiver, [&](const QVariant& value) { holds = holds || value.toBool(); }});
+        return holds || !alive;
+    };
+    return QTest::qWaitFor(ask, patienceMs) && holds;
+}
+
+bool waitForPageText(WebView* view, const QString& text)
+{
+    return waitInPage(view, QString("document.body?.innerText.includes(%1)").arg(literal(text)));
+}
+
+void clickElement(WebView* view, const QString& selector)
+{
+    const QString element = QString("document.querySelector(%1)").arg(literal(selector));
+    ASSERT_TRUE(waitInPage(view, element + " !== null") && waitUntilDrawn(view)) << selector.toStdString();
+    const auto centre = evaluateInPage(view, QString(R"((element => {
+        element.scrollIntoView({block: 'nearest', behavior: 'instant'});
+        const box = element.getBoundingClientRect();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+    })(%1))").arg(element)).toList();
+    ASSERT_EQ(centre.size(), 2) << selector.toStdString();
+    const QPoint point(centre[0].toInt(), centre[1].toInt());
+    sendMouse(view, QEvent::MouseButtonPress, point);
+    sendMouse(view, QEvent::MouseButtonRelease, point);
+}
+
+void typeIntoElement(WebView* view, const QString& selector, const QString& text)
+{
+    clickElement(view, selector);
+    ASSERT_TRUE(waitInPage(view, QString("document.activeElement.matches(%1)").arg(literal(selector))));
+    evaluateInPage(view, QString("document.execCommand('insertText', false, %1)").arg(literal(text)));
+}
+
+void dragInPage(WebView* view, QPoint from, QPoint to)
+{
+    ASSERT_TRUE(waitUntilDrawn(view));
+    sendMouse(view, QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= dragSteps; ++step)
+        sendMouse(view, QEvent::MouseMove, from + (to - from) * step / dragSteps);
+    sendMouse(view, QEvent::MouseButtonRelease, to);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QVariant>
+
+class WebView;
+
+/// The web view that the member sees: of those on screen, the latest. Waits for one; none fails the test.
+WebView* visibleWebView();
+
+/// Runs a script in the page and waits for its value.
+QVariant evaluateInPage(WebView* view, const QString& script);
+QString pageText(WebView* view);
+/// Waits until the script's value is true.
+[[nodiscard]] bool waitInPage(WebView* view, const QString& condition);
+[[nodiscard]] bool waitForPageText(WebView* view, const QString& text);
+
+/// Waits for the element, scrolls it into view and clicks it with the mouse.
+void clickElement(WebView* view, const QString& selector);
+void typeIntoElement(WebView* view, const QString& selector, const QString& text);
+/// Drags the mouse between two points of the view.
+void dragInPage(WebView* view, QPoint from, QPoint to);
