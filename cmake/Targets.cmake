@@ -21,6 +21,11 @@ function(silkorbit_sources variable folder)
     file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER files EXCLUDE REGEX "(^|/)(main\\.cpp$|plugins/)")
     set(${variable} ${files} PARENT_SCOPE)
+
+    # moc looks for new headers only after a CMake file has changed, so the findings are made one.
+    cmake_path(GET folder FILENAME name)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake CONTENT "# ${files}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
 endfunction()
 
 # silkorbit_layer(<name> [<layer below>]): one folder of src/ with its layouts.
