@@ -3,16 +3,44 @@
 #include "platform/web/WebView.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTest>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int patienceMs = 90'000; // The engine starts slowly under the sanitizers.
+constexpr int answerMs = 5'000; // A navigation may swallow a script, which is then run again.
+constexpr int pollMs = 20;
 constexpr int dragSteps = 10;
+
+/// The engine does a single task for each turn of the event loop, so a wait that sleeps between turns starves it.
+bool spinUntil(const std::function<bool()>& condition, int limitMs = patienceMs)
+{
+    QTimer heartbeat;
+    heartbeat.start(10);
+    for (const QDeadlineTimer deadline(limitMs); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+std::optional<QVariant> ask(const QPointer<WebView>& view, const QString& script, int limitMs)
+{
+    QObject receiver;
+    std::optional<QVariant> result;
+    if (view)
+        view->evaluate(script, {&receiver, [&](const QVariant& value) { result = value; }});
+    spinUntil([&] { return result || !view; }, limitMs);
+    return result;
+}
 
 QString literal(const QString& text)
 {
@@ -57,18 +85,14 @@ WebView* visibleWebView()
         }
         return found != nullptr;
     };
-    EXPECT_TRUE(QTest::qWaitFor(search, patienceMs)) << "No web view is on screen.";
+    EXPECT_TRUE(spinUntil(search)) << "No web view is on screen.";
     return found;
 }
 
 QVariant evaluateInPage(WebView* view, const QString& script)
 {
-    const QPointer<WebView> alive(view);
-    QObject receiver;
-    std::optional<QVariant> result;
-    if (view)
-        view->evaluate(script, {&receiver, [&](const QVariant& value) { result = value; }});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result || !alive; }, patienceMs)) << script.toStdString();
+    const auto result = ask(view, script, patienceMs);
+    EXPECT_TRUE(result) << script.toStdString();
     return result.value_or(QVariant());
 }
 
@@ -79,16 +103,13 @@ QString pageText(WebView* view)
 
 bool waitInPage(WebView* view, const QString& condition)
 {
-    // A navigation may swallow a script, so it is asked again without waiting for the answer.
     const QPointer<WebView> alive(view);
-    QObject receiver;
-    bool holds = false;
-    const auto ask = [&] {
-        if (alive && !holds)
-            view->evaluate(condition, {&receiver, [&](const QVariant& value) { holds = holds || value.toBool(); }});
-        return holds || !alive;
-    };
-    return QTest::qWaitFor(ask, patienceMs) && holds;
+    for (const QDeadlineTimer deadline(patienceMs); alive && !deadline.hasExpired();) {
+        if (ask(alive, condition, answerMs).value_or(false).toBool())
+            return true;
+        spinUntil([] { return false; }, pollMs);
+    }
+    return false;
 }
 
 bool waitForPageText(WebView* view, const QString& text)

@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPainter>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@ void prepareEnvironment()
     if (geteuid() == 0)
         flags += " --no-sandbox"; // The engine's own sandbox refuses to start for root.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 WebEngine* engine()
