@@ -14,11 +14,12 @@
 namespace {
 
 constexpr int patienceMs = 90'000; // The engine starts slowly under the sanitizers.
-constexpr int answerMs = 5'000; // A navigation may swallow a script, which is then run again.
+constexpr int answerMs = 5'000;    // A navigation may swallow a script, which is then run again.
 constexpr int pollMs = 20;
 constexpr int dragSteps = 10;
 
-/// The engine does a single task for each turn of the event loop, so a wait that sleeps between turns starves it.
+/// The engine does a single task for each turn of the event loop, so a wait that sleeps between turns starves
+/// it.
 bool spinUntil(const std::function<bool()>& condition, int limitMs = patienceMs)
 {
     QTimer heartbeat;
@@ -125,7 +126,9 @@ void clickElement(WebView* view, const QString& selector)
         element.scrollIntoView({block: 'nearest', behavior: 'instant'});
         const box = element.getBoundingClientRect();
         return [box.x + box.width / 2, box.y + box.height / 2];
-    })(%1))").arg(element)).toList();
+    })(%1))")
+                                                 .arg(element))
+                            .toList();
     ASSERT_EQ(centre.size(), 2) << selector.toStdString();
     const QPoint point(centre[0].toInt(), centre[1].toInt());
     sendMouse(view, QEvent::MouseButtonPress, point);

@@ -32,7 +32,8 @@ protected:
         view.setScriptObject({"app", {"echo", "close"}, {origin}}, {&view, [this](ScriptCall& call) {
                                                                         callers << call.origin;
                                                                         if (call.function == "echo")
-                                                                            call.answer = "<" + call.argument + ">";
+                                                                            call.answer =
+                                                                                "<" + call.argument + ">";
                                                                     }});
     }
 
@@ -67,12 +68,14 @@ TEST_F(WebViewTest, TheFirstInlineScriptGetsItsAnswerAtOnce)
 
 TEST_F(WebViewTest, TheGateSeesOtherSchemesButOnlyWebAddressesLoad)
 {
-    view.loadHtml(R"(<a id=back href="own://result?ok=1">back</a> <a id=refused href="/refused">refused</a>)", ownOrigin);
+    view.loadHtml(R"(<a id=back href="own://result?ok=1">back</a> <a id=refused href="/refused">refused</a>)",
+                  ownOrigin);
     clickElement(&view, "#back");
     ASSERT_TRUE(QTest::qWaitFor([&] { return gated.size() == 2; }, 60000));
     clickElement(&view, "#refused");
     ASSERT_TRUE(QTest::qWaitFor([&] { return gated.size() == 3; }, 60000));
-    for (const char* address : {"file:///etc/passwd", "javascript:document.body.innerText='x'", "data:,x", "::"})
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:document.body.innerText='x'", "data:,x", "::"})
         view.load(QUrl(address));
 
     EXPECT_EQ(pageText(&view), "back refused");
@@ -82,12 +85,14 @@ TEST_F(WebViewTest, TheGateSeesOtherSchemesButOnlyWebAddressesLoad)
 
 TEST_F(WebViewTest, ADragScrollsAndNeitherClicksNorSelects)
 {
-    view.loadHtml(R"(<div style="height:5000px;font-size:90px" onclick="window.clicked=true">text text text text text
+    view.loadHtml(
+        R"(<div style="height:5000px;font-size:90px" onclick="window.clicked=true">text text text text text
                      text text text text</div>)");
     dragInPage(&view, {100, 400}, {100, 100});
 
     EXPECT_TRUE(waitInPage(&view, "scrollY >= 290"));
-    EXPECT_EQ(evaluateInPage(&view, "`${window.clicked}:${getSelection()}:${document.body.parentNode.clientWidth}`"),
+    EXPECT_EQ(evaluateInPage(&view,
+                             "`${window.clicked}:${getSelection()}:${document.body.parentNode.clientWidth}`"),
               "undefined::375");
 }
 

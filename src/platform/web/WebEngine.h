@@ -8,13 +8,15 @@
 
 // What `WebView` and the web plug-in share. Screens use `WebView`.
 
-/// Scheme, host and port as a page's `location.origin` writes them; empty unless the address is http or https.
+/// Scheme, host and port as a page's `location.origin` writes them; empty unless the address is http or
+/// https.
 inline QString webOrigin(const QUrl& url)
 {
     const bool isSecure = url.scheme() == "https";
     if (!url.isValid() || url.host().isEmpty() || (!isSecure && url.scheme() != "http"))
         return {};
-    QUrl origin = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QUrl origin =
+        url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (origin.port() == (isSecure ? 443 : 80))
         origin.setPort(-1);
     return origin.toString(QUrl::FullyEncoded);

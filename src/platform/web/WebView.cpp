@@ -88,7 +88,8 @@ void WebView::evaluate(const QString& script, const Callback<const QVariant&>& d
 {
     // Queued, because a page that is being destroyed answers all that it still owes.
     const auto answer = [this, done](const QVariant& result) {
-        QMetaObject::invokeMethod(this, [done, result] { done(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done, result] { done(result); }, Qt::QueuedConnection);
     };
     if (m_pageWidget)
         m_page->evaluate(script, {this, answer});
@@ -137,7 +138,8 @@ void WebView::loadDidStart()
 void WebView::loadDidFinish()
 {
     m_message->hide();
-    evaluate("document.title", {this, [this](const QVariant& title) { emit loadFinished(title.toString()); }});
+    evaluate("document.title",
+             {this, [this](const QVariant& title) { emit loadFinished(title.toString()); }});
 }
 
 void WebView::loadDidFail()

@@ -16,8 +16,8 @@ class WebView : public QWidget, private WebPageDelegate {
     Q_OBJECT
 
 public:
-    /// Asked before every navigation of the main frame: loads, links, redirects, and addresses of other schemes,
-    /// which it may act on but cannot allow. A `loadHtml` is announced as "about:blank".
+    /// Asked before every navigation of the main frame: loads, links, redirects, and addresses of other
+    /// schemes, which it may act on but cannot allow. A `loadHtml` is announced as "about:blank".
     using Gate = std::function<bool(const QUrl&)>;
 
     explicit WebView(QWidget* parent = nullptr);
@@ -30,7 +30,8 @@ public:
     void loadHtml(const QString& html, const QUrl& baseUrl = {});
 
     void setGate(Gate gate) { m_gate = std::move(gate); }
-    /// Puts the object into every later document before its first script. The script waits while `handler` runs.
+    /// Puts the object into every later document before its first script. The script waits while `handler`
+    /// runs.
     void setScriptObject(const ScriptObject& object, const Callback<ScriptCall&>& handler);
     /// What shows where no page has been drawn.
     void setBackgroundColor(const QColor& color);
@@ -43,7 +44,8 @@ signals:
     void loadStarted();
     /// `title` is the document's own, and may be empty.
     void loadFinished(const QString& title);
-    /// No answer, an untrusted certificate, a crashed renderer or no engine. The view already shows a message.
+    /// No answer, an untrusted certificate, a crashed renderer or no engine. The view already shows a
+    /// message.
     void loadFailed();
     void scriptException(const QString& message);
 

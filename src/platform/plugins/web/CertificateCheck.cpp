@@ -30,12 +30,13 @@ Owned<STACK_OF(X509)> decode(const QList<QSslCertificate>& chain)
 bool expectHost(X509_VERIFY_PARAM* rules, const QByteArray& host)
 {
     return X509_VERIFY_PARAM_set1_ip_asc(rules, host.constData()) == 1
-        || X509_VERIFY_PARAM_set1_host(rules, host.constData(), host.size()) == 1;
+           || X509_VERIFY_PARAM_set1_host(rules, host.constData(), host.size()) == 1;
 }
 
 } // namespace
 
-bool CertificateCheck::verifies(const QList<QSslCertificate>& chain, const QString& host, const QString& caFile)
+bool CertificateCheck::verifies(const QList<QSslCertificate>& chain, const QString& host,
+                                const QString& caFile)
 {
     const auto certificates = decode(chain);
     if (caFile.isEmpty() || host.isEmpty() || sk_X509_num(certificates.get()) <= 0)
@@ -44,7 +45,8 @@ bool CertificateCheck::verifies(const QList<QSslCertificate>& chain, const QStri
     const Owned<X509_STORE_CTX> check(X509_STORE_CTX_new(), X509_STORE_CTX_free);
     auto* leaf = sk_X509_value(certificates.get(), 0);
     return X509_STORE_load_file(authorities.get(), QFile::encodeName(caFile).constData()) == 1
-        && X509_STORE_CTX_init(check.get(), authorities.get(), leaf, certificates.get()) == 1
-        && X509_STORE_CTX_set_purpose(check.get(), X509_PURPOSE_SSL_SERVER) == 1
-        && expectHost(X509_STORE_CTX_get0_param(check.get()), host.toLatin1()) && X509_verify_cert(check.get()) == 1;
+           && X509_STORE_CTX_init(check.get(), authorities.get(), leaf, certificates.get()) == 1
+           && X509_STORE_CTX_set_purpose(check.get(), X509_PURPOSE_SSL_SERVER) == 1
+           && expectHost(X509_STORE_CTX_get0_param(check.get()), host.toLatin1())
+           && X509_verify_cert(check.get()) == 1;
 }

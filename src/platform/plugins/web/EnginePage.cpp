@@ -16,7 +16,7 @@ constexpr int abortedErrorCode = -3;
 bool isFailure(const QWebEngineLoadingInfo& info)
 {
     return info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() < 0
-        && info.errorCode() != abortedErrorCode && !webOrigin(info.url()).isEmpty();
+           && info.errorCode() != abortedErrorCode && !webOrigin(info.url()).isEmpty();
 }
 
 } // namespace
@@ -28,10 +28,11 @@ EnginePage::EnginePage(QWebEngineProfile* profile, WebPageDelegate& delegate, QS
 {
     connect(this, &QWebEnginePage::loadingChanged, this, &EnginePage::reportLoading);
     connect(this, &QWebEnginePage::certificateError, this, &EnginePage::judgeCertificate);
-    connect(this, &QWebEnginePage::newWindowRequested, this, [this](const QWebEngineNewWindowRequest& request) {
-        if (request.isUserInitiated())
-            openLater(request.requestedUrl());
-    });
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](const QWebEngineNewWindowRequest& request) {
+                if (request.isUserInitiated())
+                    openLater(request.requestedUrl());
+            });
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { m_delegate.rendererDidCrash(); });
 }
 
@@ -88,10 +89,12 @@ bool EnginePage::acceptWebAddress(const QUrl& url, NavigationType type)
 void EnginePage::openLater(const QUrl& url)
 {
     if (!webOrigin(url).isEmpty())
-        QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, url] { load(url); }, Qt::QueuedConnection);
 }
 
-bool EnginePage::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& text, QString* result)
+bool EnginePage::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& text,
+                                  QString* result)
 {
     if (!message.startsWith(PageScripts::callPrefix))
         return false;

@@ -15,7 +15,8 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& text, QString* result) override;
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& text,
+                          QString* result) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
                                   const QString&) override;
     void javaScriptAlert(const QUrl&, const QString&) override {}

@@ -4,8 +4,8 @@
 
 #include <QWebEngineScriptCollection>
 
-EngineView::EngineView(std::shared_ptr<QWebEngineProfile> profile, WebPageDelegate& delegate, const QString& caFile,
-                       QWidget* parent)
+EngineView::EngineView(std::shared_ptr<QWebEngineProfile> profile, WebPageDelegate& delegate,
+                       const QString& caFile, QWidget* parent)
     : QWebEngineView(parent)
     , m_profile(std::move(profile))
     , m_page(m_profile.get(), delegate, caFile)

@@ -7,7 +7,8 @@
 /// The scripts that run in a document before its own.
 namespace PageScripts {
 
-/// A script object calls `prompt(callPrefix + function, argument)`, the one request that waits for its answer.
+/// A script object calls `prompt(callPrefix + function, argument)`, the one request that waits for its
+/// answer.
 inline constexpr QLatin1String callPrefix("silkorbit-call:");
 
 QWebEngineScript scriptObject(const ScriptObject& object);
