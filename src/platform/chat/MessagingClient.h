@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/chat/CatchUp.h"
 #include "platform/chat/ChatMessage.h"
 #include "platform/chat/ChatTypes.h"
+#include "platform/chat/Inbox.h"
+#include "platform/chat/Outbox.h"
 
 #include <QHash>
 #include <QList>
 
 #include <functional>
-
-class ChatSession;
-class MessageStore;
-struct StoredMessage;
 
 /// The client of the messaging service. Every callback comes later, on the main thread. It plays no sound.
 class MessagingClient : public QObject {
@@ -68,13 +67,13 @@ public:
 
 private:
     MessagingClient();
-    ~MessagingClient() override;
 
-    void watchSession(const ConnectCallbacks& callbacks);
-    void openStore(const QString& userId, const ConnectCallbacks& callbacks);
+    void handleOpened();
+    void handleEnd(XmppStream::End end);
+    void handleReplacedStore();
+    bool take(const Arrival& arrival, int left);
     void endSession(ConnectionStatus status);
     void setStatus(ConnectionStatus status);
-    std::shared_ptr<MessageContent> decode(const QString& objectName, const QByteArray& data) const;
     std::optional<ChatMessage> decode(const StoredMessage& stored) const;
 
     QString m_appKey;
@@ -84,4 +83,12 @@ private:
     QHash<QString, std::function<std::shared_ptr<MessageContent>()>> m_contentTypes;
     Callback<const ChatMessage&, int> m_receiveHandler;
     Callback<ConnectionStatus> m_statusHandler;
+
+    QString m_userId;
+    ConnectCallbacks m_connectCallbacks;
+    mutable MessageStore m_store; ///< Even a read may have to open the file.
+    XmppLink m_link;
+    CatchUp m_catchUp{m_link, m_store};
+    Inbox m_inbox{std::bind_front(&MessagingClient::take, this)};
+    Outbox m_outbox{m_link, m_store};
 };

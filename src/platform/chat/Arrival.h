@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/chat/StoredMessage.h"
+
+/// One stanza that the server delivered, live or out of its archive.
+struct Arrival {
+    std::optional<StoredMessage> message; ///< None when it is nothing that this client takes.
+    QString archiveId;                    ///< Its place in the server's archive; empty when it has none.
+};

@@ -1,0 +1,119 @@
+#include "platform/chat/CatchUp.h"
+
+#include "platform/chat/ChatWire.h"
+
+#include <QUuid>
+
+namespace {
+
+constexpr auto archiveNamespace = "urn:xmpp:mam:2";
+constexpr auto pagingNamespace = "http://jabber.org/protocol/rsm";
+constexpr auto delayNamespace = "urn:xmpp:delay";
+constexpr int pageSize = 250;
+
+/// The id that the user's own archive gave a live message; the server removes forged ones.
+QString archiveIdOf(const XmlElement& stanza, const Jid& self)
+{
+    for (const XmlElement& child : stanza.children) {
+        if (child.name == "stanza-id" && child["xmlns"] == "urn:xmpp:sid:0" && child["by"] == self.toString())
+            return child["id"];
+    }
+    return {};
+}
+
+} // namespace
+
+CatchUp::CatchUp(XmppLink& link, MessageStore& store)
+    : m_link(link)
+    , m_store(store)
+{
+    connect(&link, &XmppLink::opened, this, &CatchUp::begin);
+    connect(&link, &XmppLink::received, this, &CatchUp::handleStanza);
+}
+
+void CatchUp::begin()
+{
+    m_held.clear();
+    // The link has already sent its presence, so whatever the archive's last page misses comes live.
+    requestPage(m_store.archivePosition());
+}
+
+void CatchUp::requestPage(const QString& after)
+{
+    m_after = after;
+    m_queryId = QUuid::createUuid().toString(QUuid::Id128);
+    XmlElement page{
+        "set", {{"xmlns", pagingNamespace}}, {{.name = "max", .text = QString::number(pageSize)}}};
+    if (!after.isEmpty())
+        page.children.push_back({.name = "after", .text = after});
+    const XmlElement query{"query", {{"xmlns", archiveNamespace}, {"queryid", m_queryId}}, {page}};
+    m_link.send({"iq", {{"type", "set"}, {"id", m_queryId}}, {query}});
+}
+
+void CatchUp::finish()
+{
+    m_queryId.clear();
+    m_link.resetBackOff();
+    for (const Arrival& arrival : std::exchange(m_held, {}))
+        emit arrived(arrival);
+}
+
+void CatchUp::handleStanza(const XmlElement& stanza)
+{
+    const bool mayAnswer = !m_queryId.isEmpty() && m_link.isFromServer(stanza);
+    const XmlElement& result = stanza.child("result", archiveNamespace);
+    if (mayAnswer && stanza.name == "iq" && stanza["id"] == m_queryId)
+        handlePageEnd(stanza);
+    else if (mayAnswer && result["queryid"] == m_queryId)
+        handleArchived(result);
+    else if (stanza.name == "message")
+        handleLive(stanza);
+}
+
+void CatchUp::handleLive(const XmlElement& stanza)
+{
+    const Arrival arrival =
+        read(stanza, stanza.child("delay", delayNamespace), archiveIdOf(stanza, m_link.self()));
+    // One that is not in the archive cannot be fetched again, so it is never held.
+    if (m_queryId.isEmpty() || arrival.archiveId.isEmpty())
+        emit arrived(arrival);
+    else
+        m_held.append(arrival);
+}
+
+void CatchUp::handleArchived(const XmlElement& result)
+{
+    const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
+    emit arrived(read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]));
+}
+
+void CatchUp::handlePageEnd(const XmlElement& reply)
+{
+    const XmlElement& end = reply.child("fin", archiveNamespace);
+    const QString last = end.child("set", pagingNamespace).child("last").text;
+    if (reply["type"] == "error")
+        handleRefusal(reply.child("error"));
+    else if (end["complete"] == "true" || end["complete"] == "1" || last.isEmpty())
+        finish();
+    else
+        requestPage(last);
+}
+
+void CatchUp::handleRefusal(const XmlElement& error)
+{
+    const bool isNotFound = bool(error.child("item-not-found"));
+    if (isNotFound && !m_after.isEmpty())
+        requestPage({}); // The position has expired from the archive.
+    else if (isNotFound || error.child("service-unavailable") || error.child("feature-not-implemented"))
+        finish(); // A server without an archive has only its offline delivery.
+    else
+        m_link.drop();
+}
+
+Arrival CatchUp::read(const XmlElement& stanza, const XmlElement& delay, const QString& archiveId) const
+{
+    auto message = ChatWire::readChat(stanza, delay, m_link.self());
+    if (message && message->uid.isEmpty())
+        message->uid = archiveId.isEmpty() ? QUuid::createUuid().toString() : archiveId;
+    return {message, archiveId};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/chat/Arrival.h"
+#include "platform/chat/MessageStore.h"
+#include "platform/xmpp/XmppLink.h"
+
+/// Turns a link that may drop into a sequence of messages without gaps, though with repetitions.
+/// Each connection first reads the server's archive (XEP-0313) from the store's position on.
+class CatchUp : public QObject {
+    Q_OBJECT
+
+public:
+    CatchUp(XmppLink& link, MessageStore& store);
+
+signals:
+    void arrived(const Arrival& arrival);
+
+private:
+    void begin();
+    void requestPage(const QString& after);
+    void finish();
+    void handleStanza(const XmlElement& stanza);
+    void handleLive(const XmlElement& stanza);
+    void handleArchived(const XmlElement& result);
+    void handlePageEnd(const XmlElement& reply);
+    void handleRefusal(const XmlElement& error);
+    Arrival read(const XmlElement& stanza, const XmlElement& delay, const QString& archiveId) const;
+
+    XmppLink& m_link;
+    MessageStore& m_store;
+    QString m_queryId; ///< Empty once the archive has been read.
+    QString m_after;
+    QList<Arrival> m_held; ///< Live messages that must not overtake the archive's.
+};

@@ -1,0 +1,190 @@
+#include "platform/chat/MessageStore.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Console.h"
+#include "platform/core/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The bundled file "storage" is a database that holds the first table alone.
+constexpr std::array setUp{
+    "PRAGMA journal_mode = WAL",
+    // A power cut may undo the last commits, but the archive position goes back with them.
+    "PRAGMA synchronous = NORMAL",
+    "BEGIN",
+    R"(CREATE TABLE IF NOT EXISTS RCT_MESSAGE (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, target_id TEXT NOT NULL, sender_id TEXT NOT NULL, uid TEXT,
+        status INTEGER, sent_time INTEGER, received_time INTEGER, object_name TEXT, content BLOB))",
+    "CREATE INDEX IF NOT EXISTS MESSAGE_BY_TARGET ON RCT_MESSAGE (target_id)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS MESSAGE_BY_UID ON RCT_MESSAGE (uid, sender_id)",
+    "CREATE INDEX IF NOT EXISTS MESSAGE_SENDING ON RCT_MESSAGE (status) WHERE status = 0",
+    // Keeps a catch-up from bringing back what the user deleted.
+    "CREATE TABLE IF NOT EXISTS DELETED_MESSAGE (uid TEXT, sender_id TEXT, UNIQUE (uid, sender_id))",
+    R"(CREATE TRIGGER IF NOT EXISTS REMEMBER_DELETED AFTER DELETE ON RCT_MESSAGE BEGIN
+        INSERT OR IGNORE INTO DELETED_MESSAGE VALUES (old.uid, old.sender_id); END)",
+    "CREATE TABLE IF NOT EXISTS ARCHIVE_POSITION (id INTEGER PRIMARY KEY, archive_id TEXT)",
+    "UPDATE RCT_MESSAGE SET status = 1 WHERE status = 0",
+    "COMMIT",
+};
+
+StoredMessage readRow(const Sqlite::Statement& row)
+{
+    return {.message = {.messageId = row.integer(0),
+                        .targetId = row.text(1),
+                        .senderUserId = row.text(2),
+                        .status = ChatMessage::Status(row.integer(4)),
+                        .sentTime = row.integer(5),
+                        .receivedTime = row.integer(6)},
+            .uid = row.text(3),
+            .objectName = row.text(7),
+            .content = row.bytes(8)};
+}
+
+} // namespace
+
+void MessageStore::open(const QString& path)
+{
+    if (path == m_path)
+        return;
+    close();
+    m_path = path;
+    database();
+}
+
+void MessageStore::close()
+{
+    m_database.reset();
+    m_path.clear();
+    m_ready = false;
+}
+
+MessageStore::Outcome MessageStore::add(StoredMessage& stored)
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return Outcome::Failed;
+    ChatMessage& message = stored.message;
+    auto insertion = sqlite->query(
+        R"(INSERT OR IGNORE INTO RCT_MESSAGE SELECT NULL, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8
+           WHERE NOT EXISTS (SELECT 1 FROM DELETED_MESSAGE WHERE uid = ?3 AND sender_id = ?2) RETURNING id)",
+        {message.targetId, message.senderUserId, stored.uid, int(message.status), message.sentTime,
+         message.receivedTime, stored.objectName, stored.content});
+    qint64 messageId = -1;
+    while (insertion.nextRow())
+        messageId = insertion.integer(0);
+    if (!insertion.isDone()) {
+        Console::line("Cannot store a message: " + sqlite->error());
+        return Outcome::Failed;
+    }
+    message.messageId = messageId;
+    return messageId < 0 ? Outcome::Known : Outcome::Added;
+}
+
+bool MessageStore::update(const StoredMessage& stored)
+{
+    return run("UPDATE RCT_MESSAGE SET status = ?, object_name = ?, content = ? WHERE id = ?",
+               {int(stored.message.status), stored.objectName, stored.content, stored.message.messageId});
+}
+
+void MessageStore::setStatus(qint64 messageId, ChatMessage::Status status)
+{
+    run("UPDATE RCT_MESSAGE SET status = ? WHERE id = ? AND status != ?",
+        {int(status), messageId, int(ChatMessage::Status::Received)});
+}
+
+bool MessageStore::remove(qint64 messageId)
+{
+    return run("DELETE FROM RCT_MESSAGE WHERE id = ?", {messageId});
+}
+
+std::optional<StoredMessage> MessageStore::find(qint64 messageId)
+{
+    const auto found = select("id = ?", {messageId});
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+std::optional<StoredMessage> MessageStore::findByUid(const QString& uid, const QString& senderId)
+{
+    const auto found = select("uid = ? AND sender_id = ?", {uid, senderId});
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+QList<StoredMessage> MessageStore::latest(const QString& targetId, int count)
+{
+    return select("target_id = ? ORDER BY id DESC LIMIT ?", {targetId, std::max(count, 0)});
+}
+
+QString MessageStore::archivePosition()
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return {};
+    auto row = sqlite->query("SELECT archive_id FROM ARCHIVE_POSITION");
+    return row.nextRow() ? row.text(0) : QString();
+}
+
+void MessageStore::setArchivePosition(const QString& archiveId)
+{
+    run("REPLACE INTO ARCHIVE_POSITION VALUES (1, ?)", {archiveId});
+}
+
+Sqlite* MessageStore::database()
+{
+    if (m_path.isEmpty())
+        return nullptr;
+    if (!m_ready)
+        openFile();
+    if (m_database->isDamaged())
+        replaceFile();
+    return m_ready ? m_database.get() : nullptr;
+}
+
+void MessageStore::openFile()
+{
+    m_database.reset();
+    QDir().mkpath(QFileInfo(m_path).path());
+    m_database = std::make_unique<Sqlite>(m_path);
+    m_ready = std::ranges::all_of(setUp, [this](const char* sql) { return m_database->run(sql); });
+    if (!m_ready)
+        Console::line("Cannot open the message store: " + m_database->error());
+}
+
+void MessageStore::replaceFile()
+{
+    m_database.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        Files::setAside(m_path + suffix);
+    openFile();
+    // Media files are named after local ids, so the new ids start beyond any that the old store gave out.
+    m_database->run("INSERT INTO sqlite_sequence VALUES ('RCT_MESSAGE', ?)",
+                    {Clock::now().toSecsSinceEpoch()});
+    Clock::post({qApp, replaced});
+}
+
+bool MessageStore::run(const QString& sql, const QVariantList& values)
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return false;
+    const bool done = sqlite->run(sql, values);
+    if (!done)
+        Console::line("Cannot write to the message store: " + sqlite->error());
+    return done;
+}
+
+QList<StoredMessage> MessageStore::select(const QString& condition, const QVariantList& values)
+{
+    QList<StoredMessage> found;
+    if (Sqlite* const sqlite = database()) {
+        for (auto row = sqlite->query("SELECT * FROM RCT_MESSAGE WHERE " + condition, values); row.nextRow();)
+            found.append(readRow(row));
+    }
+    return found;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/chat/StoredMessage.h"
+#include "platform/core/Callback.h"
+#include "platform/store/Sqlite.h"
+
+#include <QList>
+
+/// One user's messages, in SQLite. What it has taken survives the death of the process.
+/// A file that cannot be opened is tried again at each use; a damaged one is set aside for a fresh one.
+class MessageStore {
+public:
+    enum class Outcome { Added, Known, Failed };
+
+    /// Messages that an earlier process left as sending become failed.
+    void open(const QString& path);
+    void close();
+
+    /// Adds the message, giving it its local id, unless the store holds or once held it.
+    Outcome add(StoredMessage& stored);
+    bool update(const StoredMessage& stored);
+    void setStatus(qint64 messageId, ChatMessage::Status status);
+    bool remove(qint64 messageId);
+
+    std::optional<StoredMessage> find(qint64 messageId);
+    std::optional<StoredMessage> findByUid(const QString& uid, const QString& senderId);
+    QList<StoredMessage> latest(const QString& targetId, int count);
+
+    /// The id of the last entry of the server's archive that has been dealt with; empty before the first.
+    QString archivePosition();
+    void setArchivePosition(const QString& archiveId);
+
+    /// Told when a damaged file gave way to an empty one.
+    Callback<> replaced;
+
+private:
+    Sqlite* database();
+    void openFile();
+    void replaceFile();
+    bool run(const QString& sql, const QVariantList& values);
+    QList<StoredMessage> select(const QString& condition, const QVariantList& values);
+
+    QString m_path;
+    std::unique_ptr<Sqlite> m_database;
+    bool m_ready = false;
+};

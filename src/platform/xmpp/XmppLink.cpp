@@ -1,0 +1,132 @@
+#include "platform/xmpp/XmppLink.h"
+
+#include "platform/net/Reachability.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Clock::Duration attemptLimit = 30s;
+constexpr Clock::Duration shortestWait = 250ms;
+constexpr int mostDoublings = 7; // 32 seconds
+
+/// Spread at random, so that the clients of a restarted server do not all come back at once.
+Clock::Duration backOff(int failures)
+{
+    const auto longest = shortestWait * (1 << std::min(failures, mostDoublings));
+    return Clock::Duration(
+        QRandomGenerator::global()->bounded(int(longest.count() / 2), int(longest.count())));
+}
+
+} // namespace
+
+XmppLink::XmppLink()
+{
+    connect(&Reachability::shared(), &Reachability::statusChanged, this, [this] {
+        if (Reachability::shared().isReachable())
+            retryNow();
+    });
+}
+
+void XmppLink::start(const XmppAccount& account)
+{
+    stop();
+    m_account = account;
+    attempt();
+}
+
+void XmppLink::stop()
+{
+    closeStream();
+    m_retry.stop();
+    m_account = {};
+    m_failures = 0;
+    m_hasStood = false;
+}
+
+void XmppLink::drop()
+{
+    if (m_stream)
+        handleEnd(XmppStream::End::Dropped);
+}
+
+void XmppLink::retryNow()
+{
+    if (m_retry.isActive())
+        attempt();
+}
+
+bool XmppLink::isFromServer(const XmlElement& stanza) const
+{
+    const QString from = stanza["from"];
+    return from.isEmpty() || from == m_self.domain || from == m_self.toString();
+}
+
+void XmppLink::send(const XmlElement& stanza)
+{
+    if (m_open && m_stream)
+        m_stream->send(stanza);
+}
+
+void XmppLink::attempt()
+{
+    m_retry.stop();
+    m_stream = new XmppStream(m_account);
+    connect(m_stream, &XmppStream::opened, this, &XmppLink::handleOpened);
+    connect(m_stream, &XmppStream::received, this, &XmppLink::handleStanza);
+    connect(m_stream, &XmppStream::ended, this, &XmppLink::handleEnd);
+    m_attemptLimit.startOnce(attemptLimit, {this, &XmppLink::drop});
+}
+
+void XmppLink::closeStream()
+{
+    if (m_stream)
+        m_stream->close();
+    m_stream = nullptr;
+    m_open = false;
+    m_attemptLimit.stop();
+}
+
+void XmppLink::handleOpened(const QString& boundAddress)
+{
+    m_attemptLimit.stop();
+    m_self = Jid::parse(boundAddress);
+    m_open = m_hasStood = true;
+    send({"presence"});
+    emit opened();
+}
+
+void XmppLink::handleStanza(const XmlElement& stanza)
+{
+    if (stanza.name == "iq" && (stanza["type"] == "get" || stanza["type"] == "set"))
+        answer(stanza);
+    else
+        emit received(stanza);
+}
+
+void XmppLink::handleEnd(XmppStream::End end)
+{
+    if (end != XmppStream::End::Dropped || !m_hasStood) {
+        stop();
+        emit ended(end);
+        return;
+    }
+    closeStream();
+    m_retry.startOnce(backOff(m_failures++), {this, &XmppLink::attempt});
+    emit dropped();
+}
+
+void XmppLink::answer(const XmlElement& request)
+{
+    XmlElement reply{"iq", {{"type", "result"}, {"id", request["id"]}}};
+    if (!request["from"].isEmpty())
+        reply.attributes["to"] = request["from"];
+    if (!isFromServer(request) || !request.child("ping", "urn:xmpp:ping")) {
+        const XmlElement condition{"service-unavailable", {{"xmlns", "urn:ietf:params:xml:ns:xmpp-stanzas"}}};
+        reply.attributes["type"] = "error";
+        reply.children.push_back({"error", {{"type", "cancel"}}, {condition}});
+    }
+    send(reply);
+}

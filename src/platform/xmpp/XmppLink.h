@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/xmpp/Jid.h"
+#include "platform/xmpp/XmppStream.h"
+
+/// A connection to an XMPP server that, once it has stood, is made again after every drop, with back-off.
+class XmppLink : public QObject {
+    Q_OBJECT
+
+public:
+    XmppLink();
+
+    void start(const XmppAccount& account);
+    /// No signal follows.
+    void stop();
+    /// Gives up the present connection as if it had dropped.
+    void drop();
+    /// Cuts short the wait before the next attempt.
+    void retryNow();
+    /// Says that the connection has done useful work, so that the next drop starts with a short wait.
+    void resetBackOff() { m_failures = 0; }
+
+    bool isOpen() const { return m_open; }
+    /// The address that the server bound.
+    Jid self() const { return m_self; }
+    /// Whether the stanza is the server's own word, which no other user can forge.
+    bool isFromServer(const XmlElement& stanza) const;
+
+    /// Does nothing unless the link is open.
+    void send(const XmlElement& stanza);
+
+signals:
+    void opened();
+    void received(const XmlElement& stanza);
+    /// A connection or an attempt has ended, and another will follow.
+    void dropped();
+    /// The link has stopped: the first attempt failed, or the server does not want this client.
+    void ended(XmppStream::End end);
+
+private:
+    void attempt();
+    void closeStream();
+    void handleOpened(const QString& boundAddress);
+    void handleStanza(const XmlElement& stanza);
+    void handleEnd(XmppStream::End end);
+    void answer(const XmlElement& request);
+
+    XmppAccount m_account;
+    QPointer<XmppStream> m_stream;
+    Jid m_self;
+    Timer m_attemptLimit;
+    Timer m_retry;
+    int m_failures = 0;
+    bool m_open = false;
+    bool m_hasStood = false;
+};
