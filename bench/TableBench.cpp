@@ -8,7 +8,8 @@ namespace {
 constexpr int rounds = 41;
 constexpr int stepsPerRound = 10;
 
-/// Milliseconds per step with 10,000 rows and with 100. The tables take turns, so that both meet the same load.
+/// Milliseconds per step with 10,000 rows and with 100. The tables take turns, so that both meet the same
+/// load.
 void compare(const QString& name, const std::function<void(NumberList&, int step)>& step)
 {
     NumberList large(10'000);
@@ -30,8 +31,9 @@ void compare(const QString& name, const std::function<void(NumberList&, int step
 
 TEST(Table, ScrolledFrame)
 {
-    compare("table: a scrolled frame, 10,000 rows against 100",
-            [](NumberList& list, int step) { list.setContentOffset(list.contentHeight() - 5500 + 11 * step); });
+    compare("table: a scrolled frame, 10,000 rows against 100", [](NumberList& list, int step) {
+        list.setContentOffset(list.contentHeight() - 5500 + 11 * step);
+    });
 }
 
 TEST(Table, AppendedRow)

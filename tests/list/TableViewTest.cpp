@@ -46,7 +46,8 @@ protected:
     void turnWheel(int notches)
     {
         for (int notch = 0; notch < qAbs(notches); ++notch) {
-            QWheelEvent event({50, 50}, {50, 50}, {}, {0, notches > 0 ? -120 : 120}, {}, {}, Qt::NoScrollPhase, false);
+            QWheelEvent event({50, 50}, {50, 50}, {}, {0, notches > 0 ? -120 : 120}, {}, {},
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(&list, &event);
         }
     }
@@ -238,7 +239,10 @@ TEST_F(Table, LaysOutSectionsWithTheirHeadersAndFooters)
         int heightForRow(IndexPath) const override { return 50; }
         int heightForHeader(int) const override { return 20; }
         int heightForFooter(int) const override { return 5; }
-        TableViewCell* cellForRow(TableView& table, IndexPath) override { return table.dequeue<TableViewCell>(); }
+        TableViewCell* cellForRow(TableView& table, IndexPath) override
+        {
+            return table.dequeue<TableViewCell>();
+        }
         QList<int> rows{2, 0, 1};
     } sections;
     auto* header = new QWidget;

@@ -24,9 +24,8 @@ KVRCircleLoadingView::KVRCircleLoadingView(QWidget* parent)
     m_rotation.setLoopCount(-1);
     m_fade.setDuration(fadeMilliseconds);
     connect(&m_rotation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& opacity) {
-        m_opacity = opacity.toDouble();
-    });
+    connect(&m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& opacity) { m_opacity = opacity.toDouble(); });
     connect(&m_fade, &QVariantAnimation::finished, this, [this] {
         if (m_isAnimating)
             return;
@@ -83,5 +82,6 @@ void KVRCircleLoadingView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(lineColor.isValid() ? lineColor : Qt::blue, thickness, Qt::SolidLine, Qt::FlatCap));
     painter.translate(QRectF(rect()).center());
     painter.rotate(arcStartDegrees + m_rotation.currentValue().toDouble());
-    painter.drawArc(QRectF(-radius, -radius, 2 * radius, 2 * radius), 0, qRound(-m_angel * wholeArcDegrees * 16));
+    painter.drawArc(QRectF(-radius, -radius, 2 * radius, 2 * radius), 0,
+                    qRound(-m_angel * wholeArcDegrees * 16));
 }

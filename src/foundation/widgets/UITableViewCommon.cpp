@@ -43,7 +43,8 @@ void decorate(TableViewCell& cell, const Decoration& decoration)
         if (decoration.topLine)
             painter.fillRect(QRectF(0, 0, bounds.width(), pixel), decoration.lineColor);
         if (const auto indent = decoration.bottomLineIndent)
-            painter.fillRect(QRectF(*indent, bounds.height() - pixel, bounds.width(), pixel), decoration.lineColor);
+            painter.fillRect(QRectF(*indent, bounds.height() - pixel, bounds.width(), pixel),
+                             decoration.lineColor);
     });
 }
 
@@ -65,10 +66,12 @@ void UITableViewCommon::addLineforPlainCell(const TableView& table, TableViewCel
     decorate(cell, decoration);
 }
 
-void UITableViewCommon::addLineforPlainCellWithLeftSpaceAndSectionLine(const TableView& table, TableViewCell& cell,
+void UITableViewCommon::addLineforPlainCellWithLeftSpaceAndSectionLine(const TableView& table,
+                                                                       TableViewCell& cell,
                                                                        IndexPath indexPath, double leftSpace)
 {
-    const bool endsTable = indexPath.section == table.numberOfSections() - 1 && isLastOfSection(table, indexPath);
+    const bool endsTable =
+        indexPath.section == table.numberOfSections() - 1 && isLastOfSection(table, indexPath);
     decorate(cell, {.bottomLineIndent = endsTable ? 0 : leftSpace});
 }
 

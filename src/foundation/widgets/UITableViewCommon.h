@@ -12,8 +12,8 @@ namespace UITableViewCommon {
 void addLineforPlainCell(const TableView& table, TableViewCell& cell, IndexPath indexPath, double leftSpace,
                          bool hasSectionLine = true);
 /// One indented line under every row, and a whole one under the table's last.
-void addLineforPlainCellWithLeftSpaceAndSectionLine(const TableView& table, TableViewCell& cell, IndexPath indexPath,
-                                                    double leftSpace);
+void addLineforPlainCellWithLeftSpaceAndSectionLine(const TableView& table, TableViewCell& cell,
+                                                    IndexPath indexPath, double leftSpace);
 /// Makes a rounded card of the section.
 void addRadiusforCell(const TableView& table, TableViewCell& cell, IndexPath indexPath);
 
