@@ -4,8 +4,10 @@
 #include "account/SignIn.h"
 #include "account/System.h"
 #include "feedback/Feedback.h"
+#include "notices/Notices.h"
 #include "objects/Objects.h"
 #include "pages/Programme.h"
+#include "purchase/Purchase.h"
 
 void addFeatures(Sandbox& sandbox)
 {
@@ -14,5 +16,7 @@ void addFeatures(Sandbox& sandbox)
     addProfile(sandbox);
     addFeedback(sandbox);
     addObjects(sandbox);
+    addNotices(sandbox);
+    addPurchase(sandbox);
     addProgrammePages(sandbox);
 }
