@@ -22,13 +22,6 @@ public:
     using SamplesHandler = std::function<void(const QList<float>&)>;
     using PictureHandler = std::function<void(const QImage&)>;
 
-    class CameraDevice {
-    public:
-        virtual ~CameraDevice() = default;
-        /// Hands over a null picture when the shot fails.
-        virtual void capture(PictureHandler done) = 0;
-    };
-
     virtual ~MediaPlugin() = default;
 
     /// AAC in ADTS frames; empty when there is nothing to encode.
@@ -39,7 +32,7 @@ public:
     /// Each gives none where the machine has no such device.
     virtual std::unique_ptr<QObject> openMicrophone(int sampleRate, SamplesHandler heard) = 0;
     virtual std::unique_ptr<QObject> openSpeaker(const Sound& sound) = 0;
-    virtual std::unique_ptr<CameraDevice> openCamera(PictureHandler preview) = 0;
+    virtual std::unique_ptr<QObject> openCamera(PictureHandler seen) = 0;
     virtual bool hasCamera() = 0;
 };
 
