@@ -3,6 +3,7 @@
 #include "account/Profile.h"
 #include "account/SignIn.h"
 #include "account/System.h"
+#include "devices/Devices.h"
 #include "feedback/Feedback.h"
 #include "notices/Notices.h"
 #include "objects/Objects.h"
@@ -19,4 +20,5 @@ void addFeatures(Sandbox& sandbox)
     addNotices(sandbox);
     addPurchase(sandbox);
     addProgrammePages(sandbox);
+    addDevices(sandbox);
 }
