@@ -21,7 +21,8 @@ constexpr std::array<const char*, EmojiTable::nbOfPageEmoji> emojiArray{
     "🍚 "
     "🍵 "
     "🍻",
-    "🎂 🎁 🎉 ❤️ 💔 💘 🚦 🚕 🚊 ✈️ 💰 💊 💣 🔫 ㊗️ 🚫 🔞 📢 🚅 🚧 "
+    "🎂 🎁 🎉 ❤️ 💔 💘 🚦 🚕 🚊 ✈️ 💰 💊 💣 🔫 ㊗️ 🚫 🔞 📢 🚅 "
+    "🚧 "
     "🚲 "
     "🏥 "
     "🏢",
