@@ -1,5 +1,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Theme.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,8 +16,15 @@ int main(int argc, char** argv)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // Keeps tests out of the developer's keychain.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QTemporaryDir folder;
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
     const QApplication application(argc, argv);
     Files::setHome(folder.filePath("home"));
     Clock::driveAnimations();
-    return RUN_ALL_TESTS();
+    Theme::apply();
+    if (const QStringList size = qEnvironmentVariable("SILKORBIT_SIZE").split('x'); size.size() == 2)
+        Screen::setSize({size[0].toInt(), size[1].toInt()});
+
+    const int status = RUN_ALL_TESTS();
+    Application::shared().shutDown();
+    return status;
 }

@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Queued calls may set alarms of their own: an animation starts through a chain of them.
+void runQueuedCalls()
+{
+    constexpr int longestChain = 3;
+    for (int link = 0; link < longestChain; ++link)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+} // namespace
+
 Schedule& Schedule::shared()
 {
     // Never destroyed: timers in other process-wide objects still stop themselves at exit.
@@ -35,8 +47,7 @@ void Schedule::advance(Clock::Duration duration)
 {
     const auto target = elapsed() + duration;
     for (;;) {
-        // Queued calls may set alarms of their own; an animation starts with one.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        runQueuedCalls();
         const auto alarm = earliest();
         if (alarm == m_alarms.end() || alarm->second.due > target)
             break;

@@ -1,0 +1,134 @@
+#include "platform/launch/Launch.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Files.h"
+#include "platform/core/Settings.h"
+#include "platform/launch/SingleInstance.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Images.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Theme.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int cannotStart = 2;
+constexpr QSize smallestScreen(320, 480);
+constexpr QSize largestScreen(1024, 1400);
+
+int refuse(const QString& reason)
+{
+    std::fprintf(stderr, "silkorbit: %s\n", qUtf8Printable(reason));
+    return cannotStart;
+}
+
+void declareOptions(QCommandLineParser& parser)
+{
+    const auto standard = [](auto location) { return QStandardPaths::writableLocation(location); };
+    parser.addOptions({
+        {"config", "The deployment's settings.", "FILE",
+         standard(QStandardPaths::AppConfigLocation) + "/silkorbit.conf"},
+        {"data-dir", "Where the member's data is kept.", "DIR", standard(QStandardPaths::AppDataLocation)},
+        {"size", "The size of the screen in points.", "WxH", "375x667"},
+        {{"h", "help"}, "Shows this text."},
+    });
+    parser.addPositionalArgument("URL", "A URL to open in the application.", "[URL]");
+}
+
+bool chooseScreenSize(const QString& text)
+{
+    const auto match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(text);
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    Screen::setSize(size);
+    return size == size.expandedTo(smallestScreen).boundedTo(largestScreen);
+}
+
+bool hasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+/// Returns what is wrong, or nothing.
+QString loadSettings(const QString& path)
+{
+    QString error;
+    if (const auto settings = Settings::read(path, error))
+        Settings::current() = *settings;
+    return error;
+}
+
+void open(const QString& url)
+{
+    if (!url.isEmpty())
+        Application::shared().receiveURL(QUrl(url));
+}
+
+void comeForward(const QString& url)
+{
+    PhoneWindow::shared().showNormal();
+    PhoneWindow::shared().raise();
+    PhoneWindow::shared().activateWindow();
+    open(url);
+}
+
+int run(SingleInstance& instance, const QString& url, const DelegateFactory& makeDelegate)
+{
+    Clock::driveAnimations();
+    Theme::apply();
+    QApplication::setWindowIcon(QPixmap::fromImage(Images::named("appIcon")));
+    QObject::connect(&instance, &SingleInstance::startedAgain, comeForward);
+    const auto launched = [&instance, url] {
+        instance.listen();
+        open(url);
+    };
+    Application::shared().launch(makeDelegate(), {&instance, launched});
+    const int status = QApplication::exec();
+    Application::shared().shutDown();
+    return status;
+}
+
+} // namespace
+
+int runApplication(int argc, char** argv, const QString& displayName, const DelegateFactory& makeDelegate)
+{
+    umask(S_IRWXG | S_IRWXO);
+    QCoreApplication::setApplicationName("silkorbit");
+    QCoreApplication::setApplicationVersion(Device::applicationVersion());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication::setApplicationDisplayName(displayName);
+    QGuiApplication::setDesktopFileName("silkorbit");
+
+    // Help, a wrong option and a hand-over need no display.
+    const bool display = hasDisplay();
+    const std::unique_ptr<QCoreApplication> qt(display ? new QApplication(argc, argv)
+                                                       : new QCoreApplication(argc, argv));
+    QCommandLineParser options;
+    declareOptions(options);
+    if (!options.parse(QCoreApplication::arguments()))
+        return refuse(options.errorText());
+    if (options.isSet("help"))
+        options.showHelp();
+    if (!chooseScreenSize(options.value("size")))
+        return refuse("bad value for --size: " + options.value("size"));
+    if (!Files::setHome(options.value("data-dir")))
+        return refuse("cannot use the data folder " + options.value("data-dir"));
+
+    const QString url = options.positionalArguments().value(0);
+    SingleInstance instance;
+    if (!instance.claim())
+        return instance.handOver(url) ? 0 : refuse("the application is running but does not answer");
+    if (const QString error = loadSettings(options.value("config")); !error.isEmpty())
+        return refuse(error);
+    return display ? run(instance, url, makeDelegate) : refuse("there is no display to open the window on");
+}
