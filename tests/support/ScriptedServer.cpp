@@ -38,8 +38,9 @@ QMap<QString, QString> Exchange::form() const
 
 void Exchange::respond(const QByteArray& content, int status, const QByteArray& contentType) const
 {
-    respondRaw("HTTP/1.1 " + QByteArray::number(status) + " Scripted\r\nConnection: close\r\nContent-Type: "
-               + contentType + "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
+    respondRaw("HTTP/1.1 " + QByteArray::number(status)
+               + " Scripted\r\nConnection: close\r\nContent-Type: " + contentType
+               + "\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
 }
 
 void Exchange::succeed(const QJsonValue& data) const

@@ -36,9 +36,10 @@ void runPendingEvents()
 
 bool isAnimating()
 {
-    return std::ranges::any_of(PhoneWindow::shared().findChildren<QAbstractAnimation*>(), [](auto* animation) {
-        return animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0;
-    });
+    return std::ranges::any_of(
+        PhoneWindow::shared().findChildren<QAbstractAnimation*>(), [](auto* animation) {
+            return animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0;
+        });
 }
 
 QString textOf(const QWidget* widget)
@@ -114,8 +115,9 @@ QWidget* Ui::waitForWidget(const QString& description, const std::function<bool(
         return !found.isEmpty();
     };
     if (!waitUntil(look))
-        throw std::runtime_error(
-            QString("No %1 on a screen that shows: %2").arg(description, visibleTexts().join(" | ")).toStdString());
+        throw std::runtime_error(QString("No %1 on a screen that shows: %2")
+                                     .arg(description, visibleTexts().join(" | "))
+                                     .toStdString());
     return found.last();
 }
 

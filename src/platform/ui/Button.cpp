@@ -104,7 +104,8 @@ void Button::paintEvent(QPaintEvent*)
     painter.setOpacity(!isEnabled() ? disabledOpacity : isDown() ? pressedOpacity : 1);
     decoration().paint(painter, rect());
 
-    const QRect content = aligned(m_alignment, contentSize().boundedTo(contentsRect().size()), contentsRect());
+    const QRect content =
+        aligned(m_alignment, contentSize().boundedTo(contentsRect().size()), contentsRect());
     QSize imageSize = Images::sizeInPoints(m_image);
     if (imageSize.width() > content.width() || imageSize.height() > content.height())
         imageSize.scale(content.size(), Qt::KeepAspectRatio);

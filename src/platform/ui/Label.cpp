@@ -79,7 +79,9 @@ int Label::heightForWidth(int width) const
     if (!wordWrap())
         return -1;
     const QMargins margins = contentsMargins();
-    return Fonts::textSize(text(), font(), width - margins.left() - margins.right()).grownBy(margins).height();
+    return Fonts::textSize(text(), font(), width - margins.left() - margins.right())
+        .grownBy(margins)
+        .height();
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -230,6 +230,7 @@ bool PhoneWindow::focusNextField(int step)
     if (fields.isEmpty())
         return false;
     const qsizetype current = fields.indexOf(focusWidget());
-    fields.at(current < 0 ? 0 : (current + step + fields.size()) % fields.size())->setFocus(Qt::TabFocusReason);
+    fields.at(current < 0 ? 0 : (current + step + fields.size()) % fields.size())
+        ->setFocus(Qt::TabFocusReason);
     return true;
 }

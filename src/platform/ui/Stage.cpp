@@ -68,7 +68,8 @@ void Stage::setAppearance(Appearance appearance)
 
 bool Stage::isAnyMoving()
 {
-    slides.removeIf([](const auto& slide) { return !slide || slide->state() == QAbstractAnimation::Stopped; });
+    slides.removeIf(
+        [](const auto& slide) { return !slide || slide->state() == QAbstractAnimation::Stopped; });
     return !slides.isEmpty();
 }
 
@@ -84,9 +85,8 @@ void Stage::slide(Motion motion)
     if (const auto front = uncovers ? m_leaving.view : m_current.view)
         front->raise();
     place(motion, 0);
-    m_slide = animate(
-        this, slideDuration, [this, motion](qreal fraction) { place(motion, fraction); },
-        {this, &Stage::finishChange});
+    m_slide = animate(this, slideDuration, [this, motion](qreal fraction) { place(motion, fraction); },
+                      {this, &Stage::finishChange});
     slides.append(m_slide);
 }
 
