@@ -7,6 +7,10 @@
 #include "feedback/Feedback.h"
 #include "notices/Notices.h"
 #include "objects/Objects.h"
+#include "orders/Cashier.h"
+#include "orders/Orders.h"
+#include "orders/Wallet.h"
+#include "orders/WeChat.h"
 #include "pages/Programme.h"
 #include "purchase/Purchase.h"
 
@@ -17,6 +21,10 @@ void addFeatures(Sandbox& sandbox)
     addProfile(sandbox);
     addFeedback(sandbox);
     addObjects(sandbox);
+    addOrders(sandbox);
+    addCashier(sandbox);
+    addWallet(sandbox);
+    addWeChat(sandbox);
     addNotices(sandbox);
     addPurchase(sandbox);
     addProgrammePages(sandbox);

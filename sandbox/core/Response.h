@@ -14,6 +14,7 @@ enum class Refusal {
     NotFound = 1005,
     BadToken = 1013,
     CodeRequired = 1022,
+    WeChatRequired = 1032,
 };
 
 /// One HTTP response.
