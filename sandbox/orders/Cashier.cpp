@@ -12,7 +12,8 @@ struct CardOffer {
     double price = 0;
 };
 
-const QMap<QString, CardOffer> cardOffers{{"platinum", {"澜星锦册白金卡", 3800}}, {"black", {"澜星锦册黑金卡", 12800}}};
+const QMap<QString, CardOffer> cardOffers{{"platinum", {"澜星锦册白金卡", 3800}},
+                                          {"black", {"澜星锦册黑金卡", 12800}}};
 const QMap<QString, QString> channelNames{{"alipay", "支付宝支付"}, {"wx", "微信支付"}};
 
 /// `charge` brings the "subject" and the "amount" in yuan.
@@ -33,7 +34,9 @@ Response chargeOrder(Sandbox& sandbox, const Request& request, const Member& mem
     if (!order || !Orders::isPayable(*order))
         return Response::refused(Refusal::BadInput, "该订单无需支付");
     return issue(sandbox, request,
-                 {{"orderId", order->value("id")}, {"subject", order->value("goodsName")}, {"amount", order->value("price")}});
+                 {{"orderId", order->value("id")},
+                  {"subject", order->value("goodsName")},
+                  {"amount", order->value("price")}});
 }
 
 Response chargeCard(Sandbox& sandbox, const Request& request)
@@ -41,7 +44,8 @@ Response chargeCard(Sandbox& sandbox, const Request& request)
     if (!cardOffers.contains(request["cardType"]) || request["name"].isEmpty() || request["phone"].isEmpty())
         return Response::refused(Refusal::BadInput, "请填写完整的购卡信息");
     const CardOffer card = cardOffers[request["cardType"]];
-    return issue(sandbox, request, {{"subject", card.name}, {"amount", card.price}, {"buyer", request["name"]}});
+    return issue(sandbox, request,
+                 {{"subject", card.name}, {"amount", card.price}, {"buyer", request["name"]}});
 }
 
 Response cashierPage(Sandbox& sandbox, const Request& request)
@@ -49,12 +53,13 @@ Response cashierPage(Sandbox& sandbox, const Request& request)
     const auto charge = sandbox.table("charges").find(request["charge"]);
     if (!charge)
         return Response::error(404, "No such charge");
-    return Response::webPage("cashier.html", {{"charge", request["charge"]},
-                                              {"scheme", request["scheme"]},
-                                              {"channel", charge->value("channel").toString()},
-                                              {"channelName", channelNames[charge->value("channel").toString()]},
-                                              {"subject", charge->value("subject").toString()},
-                                              {"amount", QString::number(charge->value("amount").toDouble(), 'f', 2)}});
+    return Response::webPage("cashier.html",
+                             {{"charge", request["charge"]},
+                              {"scheme", request["scheme"]},
+                              {"channel", charge->value("channel").toString()},
+                              {"channelName", channelNames[charge->value("channel").toString()]},
+                              {"subject", charge->value("subject").toString()},
+                              {"amount", QString::number(charge->value("amount").toDouble(), 'f', 2)}});
 }
 
 /// A charge ends once, and an order that another charge has paid is not paid again.
@@ -80,7 +85,8 @@ Response finish(Sandbox& sandbox, const Request& request)
     const QString target =
         charge->value("channel") == "wx" ? QString(weChatAppId) + "://pay" : request["scheme"] + "://safepay";
     const QString result = settle(sandbox, *charge, request["result"]);
-    return Response::webPage("return.html", {{"returnURL", target + "?charge=" + request["charge"] + "&result=" + result}});
+    return Response::webPage("return.html",
+                             {{"returnURL", target + "?charge=" + request["charge"] + "&result=" + result}});
 }
 
 } // namespace

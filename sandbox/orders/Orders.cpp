@@ -19,7 +19,9 @@ QString periodText(const QJsonObject& order, const QString& key, int offsetHours
 {
     if (!order.contains(key))
         return "";
-    return Wallet::createdAt(order).addSecs((offsetHours + order[key].toInt()) * 3600).toString("yyyy-MM-dd HH:00");
+    return Wallet::createdAt(order)
+        .addSecs((offsetHours + order[key].toInt()) * 3600)
+        .toString("yyyy-MM-dd HH:00");
 }
 
 QJsonObject described(const QJsonObject& order)
@@ -111,7 +113,8 @@ QJsonObject Orders::offer(Sandbox& sandbox, const QString& memberId)
                                           {"useInHours", 48},
                                           {"useForHours", 24}});
     const QJsonObject full = described(order);
-    QJsonObject card{{"orderType", order["type"]}, {"name", order["typeName"]}, {"created", order["created"]}};
+    QJsonObject card{
+        {"orderType", order["type"]}, {"name", order["typeName"]}, {"created", order["created"]}};
     for (const QString key : {"id", "num", "goodsName", "status", "price", "useStartTime", "useEndTime"})
         card[key] = full[key];
     return card;

@@ -26,7 +26,8 @@ QJsonObject described(const QJsonObject& movement)
 {
     QJsonObject result = movement;
     result["timeStart"] = Wallet::createdText(movement);
-    result["tranNum"] = Wallet::createdAt(movement).toString("yyyyMMddHHmmss") + QString::number(movement["id"].toInt());
+    result["tranNum"] =
+        Wallet::createdAt(movement).toString("yyyyMMddHHmmss") + QString::number(movement["id"].toInt());
     return result;
 }
 

@@ -13,7 +13,8 @@ Response authorisationPage(Sandbox& sandbox, const Request& request)
         return Response::error(400, "参数错误");
     const QString code = Random::token();
     sandbox.table("weChatCodes").add({{"id", code}, {"used", false}});
-    const QString returnURL = QString(weChatAppId) + "://oauth?state=" + request["state"].toUtf8().toPercentEncoding();
+    const QString returnURL =
+        QString(weChatAppId) + "://oauth?state=" + request["state"].toUtf8().toPercentEncoding();
     return Response::webPage("wechat.html", {{"returnURL", returnURL}, {"code", code}});
 }
 
