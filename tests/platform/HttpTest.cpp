@@ -1,0 +1,81 @@
+#include "platform/net/Http.h"
+#include "support/ScriptedServer.h"
+#include "support/Ui.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HttpTest : public testing::Test {
+protected:
+    HttpRequest post() const { return Http::formRequest("POST", server.url() + "/pay", {{"amount", "1.0"}}); }
+
+    void send(const HttpRequest& request)
+    {
+        reply.reset();
+        Http::send(request, {&server, [this](const HttpReply& answer) { reply = answer; }});
+    }
+
+    HttpReply outcome()
+    {
+        EXPECT_TRUE(Ui::waitUntil([this] { return reply.has_value(); }));
+        return reply.value_or(HttpReply());
+    }
+
+    ScriptedServer server;
+    std::optional<HttpReply> reply;
+};
+
+TEST_F(HttpTest, AFormEscapesEverythingThatCouldChangeItsMeaning)
+{
+    server.respond("/pay", "done");
+    const QMap<QString, QString> form{{"a b", "+&=% 密/?"}};
+    for (const char* method : {"GET", "POST"}) {
+        send(Http::formRequest(method, server.url() + "/pay", form));
+        EXPECT_EQ(outcome().body, "done");
+        const Exchange received = server.requests().last();
+        EXPECT_EQ(received.method, method);
+        EXPECT_EQ(received.query + received.body, "a%20b=%2B%26%3D%25%20%E5%AF%86/?");
+    }
+}
+
+TEST_F(HttpTest, APostIsNotSentAgainWhenTheConnectionClosesBeforeTheReply)
+{
+    server.on("/pay", [](const Exchange& exchange) { exchange.respondRaw({}); });
+    send(post());
+    EXPECT_FALSE(outcome().ok());
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(HttpTest, ASilentServerTimesOut)
+{
+    server.hold("/pay");
+    send(post());
+    server.waitForRequest("/pay");
+    EXPECT_TRUE(Ui::waitUntil([this] {
+        Clock::advance(31s);
+        return reply.has_value();
+    }));
+    EXPECT_EQ(outcome().status, 0);
+}
+
+TEST_F(HttpTest, ABodyThatIsCutShortOrTooLongIsNoBody)
+{
+    server.on("/pay", [](const Exchange& exchange) {
+        exchange.respondRaw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"success\":true}");
+    });
+    send(post());
+    EXPECT_FALSE(outcome().body);
+
+    server.respond("/large", QByteArray(2000, 'x'));
+    send({.url = server.url() + "/large", .sizeLimit = 1000});
+    EXPECT_FALSE(outcome().body);
+}
+
+TEST_F(HttpTest, OnlyWebAddressesAreFetched)
+{
+    send({.url = QUrl::fromLocalFile("/etc/passwd")});
+    EXPECT_FALSE(outcome().body);
+}
+
+} // namespace
