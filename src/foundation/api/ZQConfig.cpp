@@ -1,6 +1,7 @@
 #include "foundation/api/ZQConfig.h"
 
 #include "platform/core/Settings.h"
+#include "platform/ui/Screen.h"
 
 QString ZQConfig::baseURL()
 {
@@ -45,4 +46,19 @@ QString weChatAppId()
 QStringList DefaultsKey::secrets()
 {
     return {signToken, upToken};
+}
+
+int screenWidth()
+{
+    return Screen::width();
+}
+
+int screenHeight()
+{
+    return Screen::height();
+}
+
+QSizeF imageBubbleMaxSize()
+{
+    return {0.7 * screenWidth(), 0.4 * screenWidth()};
 }

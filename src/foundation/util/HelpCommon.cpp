@@ -1,11 +1,14 @@
 #include "foundation/util/HelpCommon.h"
 
+#include "foundation/util/QMRListenerOfNetwork.h"
 #include "foundation/widgets/UIImageZQ.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/Device.h"
 #include "platform/core/Files.h"
 #include "platform/net/Http.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/ViewController.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -88,6 +91,20 @@ double HelpCommon::intervalFromLastDate(const QString& earlier, const QString& l
     const QString to = later.section('.', 0, 0);
     printLog(from + "....." + to);
     return static_cast<double>(secondsSinceEpoch(to) - secondsSinceEpoch(from));
+}
+
+ViewController* HelpCommon::getPresentedViewController()
+{
+    return PhoneWindow::shared().visibleViewController();
+}
+
+ViewController* HelpCommon::getCurrentVC()
+{
+    ViewController* front = QMRListenerOfNetwork::getCurrentRootViewController();
+    printLog(QString("%1  %2")
+                 .arg(PhoneWindow::shared().screens().size())
+                 .arg(front ? front->metaObject()->className() : "nil"));
+    return front;
 }
 
 QImage HelpCommon::buttonImageFromColor(const QColor& color, const QSize& size)

@@ -1,0 +1,141 @@
+#include "foundation/account/UserModel.h"
+
+#include "foundation/account/SessionDelegate.h"
+#include "foundation/api/ZQConfig.h"
+#include "foundation/util/HelpCommon.h"
+#include "foundation/util/R5Json.h"
+#include "foundation/util/SharedValues.h"
+#include "platform/chat/MessagingClient.h"
+#include "platform/chat/PushClient.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/StatusOverlay.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QPointer<QObject> currentSession;
+
+/// The receiver of a session's late answers. A sign-out destroys it, so none of them revives the session.
+QObject* session()
+{
+    if (!currentSession)
+        currentSession = new QObject(qApp);
+    return currentSession;
+}
+
+void endSession()
+{
+    delete currentSession;
+}
+
+HttpTask* requestSignIn(const QString& path, const ApiParameters& parameters, const ApiSuccess& success,
+                        const ApiFailure& failure)
+{
+    const auto complete = [success, failure](const QJsonObject& reply) {
+        if (UserModel::loginSuccess(reply))
+            success(reply);
+        else
+            failure(TopModel::BadEnvelope, QString(""));
+    };
+    return TopModel::request(TopModel::Method::Post, parameters, path, {session(), complete}, failure);
+}
+
+QVariantMap credentials(const QString& cardNum, const QString& psw)
+{
+    return {{"deviceId", Device::identifierForVendor()}, {"cardNum", cardNum}, {"password", psw}};
+}
+
+void connectMessaging(const UserModel& member)
+{
+    const auto refused = [] {
+        Clock::post({session(), [] { SessionDelegate::shared().loginOutUnexpected("请重新登陆"); }});
+    };
+    MessagingClient& client = MessagingClient::shared();
+    client.initWithAppKey(ZQConfig::RCIMAppKey());
+    client.connectWithToken(
+        member.id, member.token,
+        {{session(), UserModel::imConnectSuccess}, {session(), refused}, {session(), refused}});
+}
+
+void presentBindingPage(const UserModel& member)
+{
+    using Page = SessionDelegate::BindingPage;
+    if (member.name.isEmpty() || member.identityCard.isEmpty() || member.phone.isEmpty())
+        SessionDelegate::shared().presentBindingPage(Page::Holder);
+    else if (member.oldPs)
+        SessionDelegate::shared().presentBindingPage(Page::Password);
+}
+
+} // namespace
+
+void UserModel::loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                           const ApiFailure& failure)
+{
+    printLog(HelpCommon::getDeveicePlatform());
+    requestSignIn(apiPathUserLogin, specialProcess(credentials(cardNum, psw)), success, failure);
+}
+
+void UserModel::loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                  const QString& aCode, const ApiFailure& failure)
+{
+    QVariantMap parameters = credentials(cardNum, psw);
+    parameters["code"] = aCode;
+    requestSignIn(apiPathUserCodeLogin, specialProcess(parameters), success, failure);
+}
+
+HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& failure)
+{
+    const auto forget = [failure](int code, const QString& text) {
+        UserDefaults::remove(DefaultsKey::signToken);
+        failure(code, text);
+    };
+    return requestSignIn(apiPathUserTokenLogin, unverisalProcess({}), success, {session(), forget});
+}
+
+bool UserModel::loginSuccess(const QJsonObject& reply)
+{
+    const auto member =
+        reply["data"].isObject() ? R5Json::modelFromDictionary<UserModel>(reply["data"]) : std::nullopt;
+    if (!member || member->token.isEmpty() || member->id.isEmpty()) {
+        StatusOverlay::showError(unknownErrorText);
+        return false;
+    }
+    endSession();
+    shareManager() = *member;
+    SessionDelegate::shared().adoptButlers(member->toUserIds);
+    PushClient::shared().bindAlias(member->cardNum);
+    Clock::post({session(), [] { SessionDelegate::shared().showMainViewController(); }});
+    UserDefaults::setValue(DefaultsKey::signToken, member->token);
+    UserDefaults::setValue(DefaultsKey::userId, member->id);
+    connectMessaging(*member);
+    return true;
+}
+
+void UserModel::imConnectSuccess(const QString& userId)
+{
+    printLog("登陆成功。当前登录的用户ID：" + userId);
+    shareManager().idMine = userId;
+    SessionDelegate::shared().startMessaging();
+    Clock::post({session(), [] { NotificationCenter::post(NotificationRCIMLoginSuccess); }});
+    presentBindingPage(shareManager());
+}
+
+void UserModel::loginOut()
+{
+    endSession();
+    SessionDelegate::shared().stopMessaging();
+    loginFail();
+    if (!shareManager().token.isEmpty())
+        post(apiPathUserLogout, {}, {}, {});
+    shareManager().resetData();
+}
+
+void UserModel::loginFail()
+{
+    for (const char* key : {DefaultsKey::signToken, DefaultsKey::userId, DefaultsKey::upToken})
+        UserDefaults::remove(key);
+}

@@ -1,0 +1,193 @@
+#include "foundation/api/TopModel.h"
+
+#include "foundation/account/SessionDelegate.h"
+#include "foundation/account/UserModel.h"
+#include "foundation/api/RequestIndicator.h"
+#include "foundation/api/ZQConfig.h"
+#include "foundation/util/HelpCommon.h"
+#include "foundation/util/Json.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/net/Http.h"
+#include "platform/ui/StatusOverlay.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto cardChargeVersionPath = "/1.1";
+constexpr int nonceCount = 1'000'000;
+/// The screen that asked shows its own text for this refusal.
+constexpr int silentCode = 1032;
+
+/// A request that waits for its reply.
+struct Exchange {
+    QString token; ///< Empty when the request carried no session.
+    ApiSuccess success;
+    ApiFailure failure;
+
+    void fail(int code) const { failure(code, QString("")); }
+};
+
+QString firstKnown(const QString& current, const QString& stored)
+{
+    if (!current.isEmpty())
+        return current;
+    return stored.isEmpty() ? "default" : stored;
+}
+
+ApiParameters signParams(ApiParameters parameters)
+{
+    parameters["nonce"] = QString::number(QRandomGenerator::global()->generate() % nonceCount);
+    QStringList pairs;
+    for (auto entry = parameters.cbegin(); entry != parameters.cend(); ++entry)
+        pairs.append(entry.key() + '=' + entry.value());
+    parameters["sign"] = HelpCommon::md5(pairs.join('&')).toLower();
+    return parameters;
+}
+
+std::optional<QString> textOfRefusal(const QJsonObject& reply)
+{
+    for (const char* key : {"inputErrors", "msg"}) {
+        if (reply[key].isString())
+            return reply[key].toString();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> decimalCode(const QString& text)
+{
+    static const QRegularExpression decimal(R"(\A[+-]?[0-9]+\z)");
+    bool fits = false;
+    const int code = text.toInt(&fits);
+    return fits && decimal.match(text).hasMatch() ? std::optional(code) : std::nullopt;
+}
+
+void forceSignOut(const Exchange& exchange, const QString& reason)
+{
+    // A late refusal of an earlier session's token says nothing about the session that has followed it.
+    const QString& token = UserModel::shareManager().token;
+    if (exchange.token.isEmpty() || token.isEmpty() || exchange.token == token)
+        SessionDelegate::shared().loginOutUnexpected(reason);
+}
+
+void handleRefusal(const Exchange& exchange, const QJsonObject& reply)
+{
+    if (!reply["code"].isString()) {
+        printLog("返回数据无code");
+        exchange.fail(TopModel::BadEnvelope);
+        return;
+    }
+    const auto code = decimalCode(reply["code"].toString());
+    const auto text = textOfRefusal(reply);
+    if (code && TopModel::isSpecailCode(*code)) {
+        forceSignOut(exchange, text.value_or(""));
+        return;
+    }
+    if (code == verifyCodeRequiredCode)
+        StatusOverlay::showInfo(text.value_or(""));
+    else if (code ? code != silentCode : text.has_value())
+        StatusOverlay::showError(text.value_or(""));
+    exchange.fail(code.value_or(TopModel::BadCode));
+}
+
+void handleEnvelope(const Exchange& exchange, const QJsonObject& reply)
+{
+    const QJsonValue success = reply["success"];
+    if (!success.isBool() && !success.isDouble()) {
+        printLog("返回数据无success");
+        exchange.fail(TopModel::BadEnvelope);
+    } else if (success.toBool() || success.toDouble() != 0) {
+        exchange.success(reply);
+    } else {
+        handleRefusal(exchange, reply);
+    }
+}
+
+void handleBody(const Exchange& exchange, const QByteArray& body)
+{
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(body, &error);
+    if (document.isNull()) {
+        exchange.fail(TopModel::BadJson);
+        printLog(error.errorString());
+    } else if (document.isObject()) {
+        handleEnvelope(exchange, document.object());
+    }
+}
+
+void handleResponse(const Exchange& exchange, const HttpReply& reply)
+{
+    Clock::post({qApp, RequestIndicator::stop});
+    if (reply.status != 200) {
+        StatusOverlay::showError("网络异常");
+        printLog(reply.status == 0 ? "nil" : QString("HTTP %1").arg(reply.status));
+        printLog(reply.error.isEmpty() ? "nil" : reply.error);
+        exchange.fail(TopModel::NoResponse);
+    } else if (!reply.body) {
+        printLog("无数据返回");
+        if (!reply.error.isEmpty())
+            StatusOverlay::showError("请求错误");
+        exchange.fail(TopModel::NoBody);
+    } else {
+        handleBody(exchange, *reply.body);
+    }
+}
+
+} // namespace
+
+ApiParameters TopModel::unverisalProcess(ApiParameters parameters)
+{
+    const UserModel& member = UserModel::shareManager();
+    parameters["token"] = firstKnown(member.token, lastSignToken());
+    parameters["userId"] = firstKnown(member.id, UserDefaults::text(DefaultsKey::userId));
+    return signParams(parameters);
+}
+
+ApiParameters TopModel::specialProcess(const QVariantMap& parameters)
+{
+    ApiParameters texts;
+    for (auto entry = parameters.cbegin(); entry != parameters.cend(); ++entry) {
+        const QJsonValue value = QJsonValue::fromVariant(entry.value());
+        texts[entry.key()] =
+            value.isArray() || value.isObject() ? HelpCommon::dictionaryToJson(value) : Json::text(value);
+    }
+    return signParams(texts);
+}
+
+HttpTask* TopModel::request(Method method, const ApiParameters& parameters, const QString& path,
+                            const ApiSuccess& success, const ApiFailure& failure)
+{
+    printLog(path);
+    Clock::post({qApp, RequestIndicator::show});
+    const QUrl url(ZQConfig::baseURL()
+                   + (path == apiPathCardCreateCharge ? cardChargeVersionPath : apiVersionPath) + path);
+    const Exchange exchange{parameters.value("token"), success, failure};
+    return Http::send(Http::formRequest(method == Method::Get ? "GET" : "POST", url, parameters),
+                      {qApp, std::bind_front(handleResponse, exchange)});
+}
+
+HttpTask* TopModel::post(const QString& path, const ApiParameters& parameters, const ApiSuccess& success,
+                         const ApiFailure& failure)
+{
+    return request(Method::Post, unverisalProcess(parameters), path, success, failure);
+}
+
+bool TopModel::isSpecailCode(int code)
+{
+    return std::ranges::count(SpecailCodes, code) > 0;
+}
+
+ActivityIndicator* TopModel::activityIndicator()
+{
+    return RequestIndicator::view();
+}
+
+QString lastSignToken()
+{
+    return UserDefaults::text(DefaultsKey::signToken);
+}

@@ -1,0 +1,33 @@
+#include "foundation/widgets/QMRUINavigationControllerForShowRightNow.h"
+
+#include "foundation/widgets/UIColorZQ.h"
+#include "platform/ui/Button.h"
+
+QMRUINavigationControllerForShowRightNow::QMRUINavigationControllerForShowRightNow(ViewController* root)
+{
+    setBarTintColor(UIColorZQ::ColorNav());
+    if (root)
+        pushViewController(root, false);
+}
+
+void QMRUINavigationControllerForShowRightNow::pushViewController(ViewController* screen, bool animated)
+{
+    NavigationController::pushViewController(screen, animated);
+    if (viewControllers().size() == 1)
+        screen->setBackItem(makeBackItem());
+}
+
+void QMRUINavigationControllerForShowRightNow::collpose()
+{
+    if (viewControllers().size() == 1)
+        dismiss();
+}
+
+Button* QMRUINavigationControllerForShowRightNow::makeBackItem()
+{
+    Button* item = Button::barItem("返回");
+    item->setObjectName("closeItem");
+    item->setImageName("iconback");
+    connect(item, &Button::clicked, this, &QMRUINavigationControllerForShowRightNow::collpose);
+    return item;
+}
