@@ -70,7 +70,7 @@ void MapCamera::zoomAround(QPointF anchor, double zoom)
 
 QList<PlacedTile> MapCamera::tilesIn(const QRectF& area) const
 {
-    const int level = qRound(m_zoom);
+    const int level = qCeil(m_zoom);
     const int count = 1 << level;
     const double side = worldSize() / count;
     const QPointF origin = middle() - m_centre * worldSize();
