@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/image/ImageLoader.h"
+#include "platform/map/MapCamera.h"
+
+#include <map>
+
+class QPainter;
+
+/// The tiles of one map view. It fetches those in sight and no others, and keeps recent ones in a bounded cache.
+class TileLayer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype cacheLimit = 40 << 20;
+
+    /// Fetches what is missing of these tiles, and gives up the downloads of all others.
+    void show(const QList<PlacedTile>& tiles);
+    /// A tile that is not there yet is drawn from another level where that is at hand.
+    /// Returns whether anything was drawn.
+    bool paint(QPainter& painter, const QList<PlacedTile>& tiles);
+
+    bool isLoading() const;
+
+signals:
+    void tileArrived();
+
+private:
+    struct Tile {
+        QImage picture;
+        QImage fitted; ///< The picture in the size that it was last drawn in, so that panning only copies.
+        std::optional<Clock::Duration> failedAt;
+    };
+
+    void fetch(const TileId& id);
+    void receive(const TileId& id, const QImage& picture);
+    bool paintTile(QPainter& painter, const PlacedTile& placed);
+    bool paintFromCoarser(QPainter& painter, const PlacedTile& placed) const;
+    bool paintFromFiner(QPainter& painter, const PlacedTile& placed) const;
+
+    ImageLoader m_loader{cacheLimit};
+    std::map<TileId, Tile> m_inSight;
+};
