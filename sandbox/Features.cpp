@@ -5,6 +5,7 @@
 #include "account/System.h"
 #include "devices/Devices.h"
 #include "feedback/Feedback.h"
+#include "map/Map.h"
 #include "notices/Notices.h"
 #include "objects/Objects.h"
 #include "orders/Cashier.h"
@@ -25,6 +26,7 @@ void addFeatures(Sandbox& sandbox)
     addCashier(sandbox);
     addWallet(sandbox);
     addWeChat(sandbox);
+    addMap(sandbox);
     addNotices(sandbox);
     addPurchase(sandbox);
     addProgrammePages(sandbox);

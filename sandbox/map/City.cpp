@@ -82,7 +82,8 @@ QString City::houseNumberAt(QPointF grid) const
 
 const City::Place* City::placeIn(QPoint block) const
 {
-    const auto place = std::ranges::find(
-        m_places, block, [](const Place& each) { return QPoint(qFloor(each.grid.x()), qFloor(each.grid.y())); });
+    const auto place = std::ranges::find(m_places, block, [](const Place& each) {
+        return QPoint(qFloor(each.grid.x()), qFloor(each.grid.y()));
+    });
     return place == m_places.end() ? nullptr : &*place;
 }

@@ -66,7 +66,8 @@ Response reverse(const Request& request)
         return QLineF(point, StreetGrid::metresOf(place.grid)).length();
     };
     Places places = City::shared().places();
-    places.removeIf([&](const City::Place& place) { return distance(place) > request["radius"].toDouble() * 1000; });
+    places.removeIf(
+        [&](const City::Place& place) { return distance(place) > request["radius"].toDouble() * 1000; });
     std::ranges::sort(places, {}, distance);
     places.prepend({.grid = StreetGrid::gridOf(point)}); // The house at the point itself.
     return collectionOf(places, request);
@@ -78,10 +79,12 @@ Response search(const Request& request)
     const QString keyword = request["q"].trimmed();
     Places places = city.places();
     places.removeIf([&](const City::Place& place) {
-        const QString text = city.name() + city.districtAt(place.grid) + city.streetAt(place.grid) + place.name;
+        const QString text =
+            city.name() + city.districtAt(place.grid) + city.streetAt(place.grid) + place.name;
         return keyword.isEmpty() || !text.contains(keyword);
     });
-    std::ranges::stable_partition(places, [&](const City::Place& place) { return place.name.contains(keyword); });
+    std::ranges::stable_partition(places,
+                                  [&](const City::Place& place) { return place.name.contains(keyword); });
     return collectionOf(places, request);
 }
 
@@ -94,13 +97,16 @@ double nmeaAngle(double degrees)
 
 QByteArray positionLog()
 {
-    const auto [latitude, longitude] = StreetGrid::degreesOf(StreetGrid::metresOf(City::shared().memberPosition()));
+    const auto [latitude, longitude] =
+        StreetGrid::degreesOf(StreetGrid::metresOf(City::shared().memberPosition()));
     QByteArray log;
     for (int second = 0; second < secondsInPositionLog; ++second) {
-        const QByteArray sentence = QString::asprintf("GPRMC,0800%02d,A,%010.5f,N,%011.5f,E,0.0,%d.0,010125,,,A", second,
-                                                      nmeaAngle(latitude), nmeaAngle(longitude), memberHeading)
-                                        .toLatin1();
-        const char checksum = std::accumulate(sentence.begin(), sentence.end(), char(0), std::bit_xor<char>());
+        const QByteArray sentence =
+            QString::asprintf("GPRMC,0800%02d,A,%010.5f,N,%011.5f,E,0.0,%d.0,010125,,,A", second,
+                              nmeaAngle(latitude), nmeaAngle(longitude), memberHeading)
+                .toLatin1();
+        const char checksum =
+            std::accumulate(sentence.begin(), sentence.end(), char(0), std::bit_xor<char>());
         log += '$' + sentence + '*' + QByteArray(1, checksum).toHex().toUpper() + "\r\n";
     }
     return log;

@@ -50,7 +50,9 @@ QRandomGenerator diceOf(QPoint block)
 /// The part of a block that the streets leave free.
 QRectF plotOf(QPoint block)
 {
-    const auto setback = [](int street, double side) { return (StreetGrid::isAvenue(street) ? 12 : 8.5) / side; };
+    const auto setback = [](int street, double side) {
+        return (StreetGrid::isAvenue(street) ? 12 : 8.5) / side;
+    };
     return QRectF(block, QSizeF(1, 1))
         .adjusted(setback(block.x(), 86), setback(block.y(), 66), -setback(block.x() + 1, 86),
                   -setback(block.y() + 1, 66));
@@ -84,7 +86,9 @@ QRect blocksIn(const QRectF& area, int stride)
     QPolygonF corners(area);
     std::ranges::transform(corners, corners.begin(), StreetGrid::gridOf);
     const QRectF bounds = corners.boundingRect();
-    const auto street = [stride](double grid, int further) { return (qFloor(grid / stride) + further) * stride; };
+    const auto street = [stride](double grid, int further) {
+        return (qFloor(grid / stride) + further) * stride;
+    };
     return {QPoint(street(bounds.left(), -1), street(bounds.top(), -1)),
             QPoint(street(bounds.right(), 1), street(bounds.bottom(), 1))};
 }
@@ -145,7 +149,8 @@ void TilePainter::paintBlock(QPoint block)
     } else if (m_level >= buildingLevel && place) {
         const double wing = 0.2 + diceOf(block).bounded(0.12);
         const double start = diceOf(block).bounded(3) == 0 ? -1 : wing;
-        paintBuilding(withYard(plotOf(block), start, 1 - wing, 0.3), tinted(houseRoof.lighter(104), place->colour));
+        paintBuilding(withYard(plotOf(block), start, 1 - wing, 0.3),
+                      tinted(houseRoof.lighter(104), place->colour));
     } else if (m_level >= buildingLevel) {
         paintHouses(block);
     }
@@ -169,7 +174,8 @@ void TilePainter::paintPark(QPoint block)
         m_painter.drawEllipse(pixelOf(within(plot, across, down)), radius, radius);
     }
     QPainterPath walk(pixelOf(within(plot, -0.1, 0.8)));
-    walk.cubicTo(pixelOf(within(plot, 0.4, 1.2)), pixelOf(within(plot, 0.6, -0.2)), pixelOf(within(plot, 1.1, 0.25)));
+    walk.cubicTo(pixelOf(within(plot, 0.4, 1.2)), pixelOf(within(plot, 0.6, -0.2)),
+                 pixelOf(within(plot, 1.1, 0.25)));
     m_painter.strokePath(walk, QPen(footpath, 2.4 * m_pixelsPerMetre));
 }
 
@@ -301,7 +307,8 @@ void TilePainter::writeAlong(const QString& text, QPointF grid, QPointF directio
     const double turn = direction.y() > 0 ? -90 : 0;
     const QPointF step = along / std::hypot(along.x(), along.y()) * (textSize + 2);
     for (qsizetype index = 0; index < text.size(); ++index)
-        write(text[index], middle + step * (double(index) - double(text.size() - 1) / 2), angle + turn, colour);
+        write(text[index], middle + step * (double(index) - double(text.size() - 1) / 2), angle + turn,
+              colour);
 }
 
 void TilePainter::write(const QString& text, QPointF middle, double angle, const QColor& colour)
@@ -310,7 +317,8 @@ void TilePainter::write(const QString& text, QPointF middle, double angle, const
     const QPainterPath path = placing.map(centredText(text, mapFont(textSize, QFont::Normal)));
     if (!path.controlPointRect().intersects(QRectF(-4, -4, tileSide + 8, tileSide + 8)))
         return;
-    m_painter.strokePath(path, QPen(QColor(255, 255, 255, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.strokePath(path,
+                         QPen(QColor(255, 255, 255, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_painter.setPen(QPen(colour, 0.6));
     m_painter.setBrush(colour);
     m_painter.drawPath(path);

@@ -36,6 +36,6 @@ private:
     int m_level;
     QPointF m_origin;
     double m_pixelsPerMetre;
-    int m_stride; ///< From afar only every so many streets are drawn.
+    int m_stride;   ///< From afar only every so many streets are drawn.
     QRect m_blocks; ///< Those in view, and those whose names reach into it.
 };
