@@ -2,6 +2,7 @@
 
 #include "platform/image/ImageCodec.h"
 #include "platform/net/Http.h"
+#include "platform/ui/ImageView.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,22 @@ void ImageLoader::load(const QUrl& url, const Done& done)
     if (!m_downloads.contains(url))
         m_downloads.insert(url, startDownload(url));
     m_downloads[url]->waiting.append(done);
+}
+
+void ImageLoader::fill(ImageView* view, const QUrl& url, const QImage& placeholder, const Done& done)
+{
+    const QImage known = cached(url);
+    view->setImage(known.isNull() ? placeholder : known);
+
+    auto* request = new QObject(view);
+    connect(view, &ImageView::imageSet, request, [request] { delete request; });
+    const auto show = [view, request, done](const QImage& picture) {
+        delete request;
+        if (!picture.isNull())
+            view->setImage(picture);
+        done(picture);
+    };
+    load(url, {request, show});
 }
 
 void ImageLoader::cancel(const QUrl& url)

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QImage>
 
+class ImageView;
+
 /// Fetches pictures by their web address. Requests for one address share one download, pictures are decoded
 /// off the main thread, and the most recently used ones are kept in memory.
 class ImageLoader : public QObject {
@@ -20,6 +22,10 @@ public:
 
     /// `done` is called once, later. A failure is not remembered: the next request tries again.
     void load(const QUrl& url, const Done& done);
+    /// Shows the picture in the view: at once when it is in the cache, else after the placeholder, which
+    /// stays when the load fails. Once the view is given another picture, or is gone, neither it nor `done`
+    /// hears more.
+    void fill(ImageView* view, const QUrl& url, const QImage& placeholder = {}, const Done& done = {});
     /// Ends the download; nobody who asked for it is called back.
     void cancel(const QUrl& url);
 

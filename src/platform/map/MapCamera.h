@@ -40,7 +40,8 @@ public:
     /// Zooms so that what lies at `anchor` stays there.
     void zoomAround(QPointF anchor, double zoom);
 
-    /// The tiles that cover the area, those at its middle first. Between two levels they are of the finer one.
+    /// The tiles that cover the area, those at its middle first. Between two levels they are of the finer
+    /// one.
     QList<PlacedTile> tilesIn(const QRectF& area) const;
 
 private:

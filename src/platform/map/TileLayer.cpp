@@ -35,14 +35,15 @@ bool TileLayer::paint(QPainter& painter, const QList<PlacedTile>& tiles)
 {
     bool painted = false;
     for (const PlacedTile& placed : tiles)
-        painted |= paintTile(painter, placed) || paintFromCoarser(painter, placed) || paintFromFiner(painter, placed);
+        painted |= paintTile(painter, placed) || paintFromCoarser(painter, placed)
+                   || paintFromFiner(painter, placed);
     return painted;
 }
 
 bool TileLayer::isLoading() const
 {
-    return std::ranges::any_of(m_inSight,
-                               [](const auto& entry) { return entry.second.picture.isNull() && !entry.second.failedAt; });
+    return std::ranges::any_of(
+        m_inSight, [](const auto& entry) { return entry.second.picture.isNull() && !entry.second.failedAt; });
 }
 
 void TileLayer::fetch(const TileId& id)
@@ -94,7 +95,8 @@ bool TileLayer::paintFromCoarser(QPainter& painter, const PlacedTile& placed) co
             continue;
         const int parts = 1 << up;
         const QSizeF part = QSizeF(picture.size()) / parts;
-        painter.drawImage(placed.frame, picture, {QPointF(x % parts * part.width(), y % parts * part.height()), part});
+        painter.drawImage(placed.frame, picture,
+                          {QPointF(x % parts * part.width(), y % parts * part.height()), part});
         return true;
     }
     return false;
@@ -106,7 +108,8 @@ bool TileLayer::paintFromFiner(QPainter& painter, const PlacedTile& placed) cons
     const QSizeF quarter = placed.frame.size() / 2;
     bool painted = false;
     for (const QPoint part : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-        const QImage picture = m_loader.cached(MapKit::tileUrl({level + 1, 2 * x + part.x(), 2 * y + part.y()}));
+        const QImage picture =
+            m_loader.cached(MapKit::tileUrl({level + 1, 2 * x + part.x(), 2 * y + part.y()}));
         painter.drawImage(QRectF(placed.frame.topLeft() + QPointF(part) * quarter.width(), quarter), picture);
         painted |= !picture.isNull();
     }

@@ -7,7 +7,8 @@
 
 class QPainter;
 
-/// The tiles of one map view. It fetches those in sight and no others, and keeps recent ones in a bounded cache.
+/// The tiles of one map view. It fetches those in sight and no others, and keeps recent ones in a bounded
+/// cache.
 class TileLayer : public QObject {
     Q_OBJECT
 

@@ -18,6 +18,7 @@ ImageView::ImageView(const QString& imageName, QWidget* parent)
 
 void ImageView::setImage(const QImage& image)
 {
+    emit imageSet();
     m_imageName.clear();
     if (image.cacheKey() == m_image.cacheKey())
         return;

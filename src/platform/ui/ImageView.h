@@ -24,6 +24,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    /// Every time that a picture is set, also when it is the same one.
+    void imageSet();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

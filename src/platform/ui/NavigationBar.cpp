@@ -70,7 +70,11 @@ void NavigationBar::layOut()
     m_backButton->setVisible(standardBack);
     const int left = placeItem(standardBack ? m_backButton : m_screen->leftBarItem(), Qt::AlignLeft);
     const int right = placeItem(m_screen->rightBarItem(), Qt::AlignRight);
-    placeItem(m_screen->titleView(), Qt::AlignHCenter);
+    if (QWidget* titleView = m_screen->titleView()) {
+        // A wide one gives way to the left item.
+        placeItem(titleView, Qt::AlignHCenter);
+        titleView->move(std::max(titleView->x(), margin + left), titleView->y());
+    }
 
     const int inset = margin + std::max(left, right) + titleGap;
     m_titleLabel->setGeometry(rect().adjusted(inset, Screen::statusBarHeight, -inset, 0));
