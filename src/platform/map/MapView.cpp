@@ -127,7 +127,7 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MapView::wheelEvent(QWheelEvent* event)
 {
-    const double notches = double(event->angleDelta().y()) / QWheelEvent::DefaultDeltasPerStep;
+    const double notches = event->angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
     moveCamera({}, event->position(), notches * zoomPerWheelNotch);
 }
 
