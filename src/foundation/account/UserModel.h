@@ -3,6 +3,8 @@
 #include "foundation/account/Bulter.h"
 #include "foundation/api/TopModel.h"
 
+class ImageView;
+
 /// The signed-in member and the session. Read it through `shareManager` at the moment of use.
 class UserModel : public TopModel {
     Q_GADGET
@@ -61,6 +63,14 @@ public:
 
     /// Empties the record, but for `membership`, `weixinBind` and `oldPs`.
     void resetData();
+
+    // The member's picture (UserModelAvatar.cpp).
+
+    /// The file that holds the current member's avatar, if it has been loaded or picked on this device.
+    static QString imgAvatorPath();
+    /// Shows that file, or else loads the avatar and writes the file. A picture that the caller puts into the
+    /// view meanwhile stays.
+    void getHeadImg(const QString& avatar, ImageView* imgView) const;
 
     // Signing in and out (UserModelSession.cpp). The main screen follows once `success` has run.
 

@@ -1,6 +1,7 @@
 #include "foundation/widgets/UITableViewCommon.h"
 
 #include "platform/list/TableView.h"
+#include "platform/ui/Hairline.h"
 
 #include <QPainter>
 
@@ -39,12 +40,10 @@ void decorate(TableViewCell& cell, const Decoration& decoration)
     const QColor fill = cell.backgroundColor().isValid() ? cell.backgroundColor() : defaultFill;
     cell.setBackgroundPainter([decoration, fill](QPainter& painter, const QRectF& bounds) {
         paintFill(painter, bounds, decoration, fill);
-        const double pixel = 1 / painter.device()->devicePixelRatioF();
         if (decoration.topLine)
-            painter.fillRect(QRectF(0, 0, bounds.width(), pixel), decoration.lineColor);
+            Hairline::paint(painter, bounds, Qt::TopEdge, decoration.lineColor);
         if (const auto indent = decoration.bottomLineIndent)
-            painter.fillRect(QRectF(*indent, bounds.height() - pixel, bounds.width(), pixel),
-                             decoration.lineColor);
+            Hairline::paint(painter, bounds.adjusted(*indent, 0, 0, 0), Qt::BottomEdge, decoration.lineColor);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/list/RefreshControl.h"
 
+#include "platform/ui/Fonts.h"
+
 #include <QPainter>
 
 namespace {
@@ -84,9 +86,7 @@ void RefreshControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QFont small = font();
-    small.setPixelSize(fontSize);
-    painter.setFont(small);
+    painter.setFont(Fonts::system(fontSize));
 
     const int left = (width() - markSize - markGap - painter.fontMetrics().horizontalAdvance(text())) / 2;
     painter.drawText(rect().adjusted(left + markSize + markGap, 0, 0, 0), Qt::AlignVCenter, text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Timer.h"
+#include "platform/ui/Theme.h"
 
 #include <QWidget>
 
@@ -45,7 +46,7 @@ private:
     QString m_pullText;
     QString m_releaseText;
     QString m_refreshingText;
-    QColor m_color{131, 132, 139};
+    QColor m_color = Theme::secondaryText;
     Timer m_spin;
     bool m_armed = false;
     bool m_refreshing = false;

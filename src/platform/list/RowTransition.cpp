@@ -1,6 +1,7 @@
 #include "platform/list/RowTransition.h"
 
-#include <QGraphicsOpacityEffect>
+#include "platform/ui/Animation.h"
+
 #include <QLabel>
 
 namespace {
@@ -17,11 +18,8 @@ int driftOf(RowAnimation animation)
 
 void setOpacity(QWidget* widget, double opacity)
 {
-    if (!widget)
-        return;
-    if (!widget->graphicsEffect())
-        widget->setGraphicsEffect(new QGraphicsOpacityEffect);
-    widget->graphicsEffect()->setProperty("opacity", opacity);
+    if (widget)
+        setAlpha(widget, opacity);
 }
 
 } // namespace

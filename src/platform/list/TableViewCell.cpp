@@ -1,5 +1,7 @@
 #include "platform/list/TableViewCell.h"
 
+#include "platform/ui/Hairline.h"
+
 #include <QPainter>
 
 namespace {
@@ -40,8 +42,7 @@ void TableViewCell::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), m_backgroundColor);
     if (m_pressed)
         painter.fillRect(rect(), pressedShade);
-    if (m_separatorColor.isValid()) {
-        const double pixel = 1 / devicePixelRatioF();
-        painter.fillRect(QRectF(m_separatorInset, height() - pixel, width(), pixel), m_separatorColor);
-    }
+    if (m_separatorColor.isValid())
+        Hairline::paint(painter, rect().adjusted(m_separatorInset, 0, 0, 0), Qt::BottomEdge,
+                        m_separatorColor);
 }

@@ -32,6 +32,9 @@ public:
     void setTitleColor(const QColor& color);
     void setTitleFontSize(int points);
 
+    /// Whether a swipe from the left edge leads back.
+    bool interactivePopGestureEnabled = true;
+
     bool goBack() override;
 
 signals:
