@@ -14,13 +14,16 @@ struct PhotoGroup {
 /// The member's pictures folder and the folders inside it.
 namespace PhotoLibrary {
 
-/// False when there is no such folder.
+/// What the member is told of a photo that does not decode.
+inline constexpr auto unreadableText = "无法读取照片";
+
+/// False when the machine names no pictures folder; one that does not exist is an empty library.
 bool isAvailable();
 
 /// First the group of all photos, then one for each inner folder that holds any.
 void loadGroups(const Callback<const QList<PhotoGroup>&>& done);
 
-/// The assets in their order, upright and no larger than the screen. One that does not decode is left out.
+/// The assets in their order, upright and of screen size at most. One that does not decode is left out.
 void loadFullScreenImages(const QStringList& assets, const Callback<const QList<QImage>&>& done);
 
 } // namespace PhotoLibrary

@@ -1,0 +1,76 @@
+#include "platform/picker/ImagePickerController.h"
+
+#include "platform/picker/CameraController.h"
+#include "platform/picker/CropController.h"
+#include "platform/picker/PhotoLibraryController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/StatusOverlay.h"
+
+namespace {
+
+constexpr int photosInRow = 4;
+constexpr int gapsOfRow = 10;
+
+} // namespace
+
+bool ImagePickerController::isSourceTypeAvailable(Source source)
+{
+    return source == Source::Camera ? Camera::isAvailable() : PhotoLibrary::isAvailable();
+}
+
+ImagePickerController::ImagePickerController(Source source)
+    : m_source(source)
+{
+}
+
+void ImagePickerController::viewDidLoad()
+{
+    pushViewController(m_source == Source::Camera ? makeCamera() : makeLibrary(), false);
+}
+
+ViewController* ImagePickerController::makeLibrary()
+{
+    auto* library =
+        new PhotoLibraryController({.thumbnailSide = (Screen::width() - gapsOfRow) / photosInRow});
+    connect(library, &PhotoLibraryController::finished, this, &ImagePickerController::loadAssets);
+    connect(library, &PhotoLibraryController::cancelled, this, [this] {
+        m_loading = false;
+        didCancel();
+    });
+    return library;
+}
+
+ViewController* ImagePickerController::makeCamera()
+{
+    auto* camera = new CameraController(!allowsEditing);
+    connect(camera, &CameraController::finished, this, &ImagePickerController::take);
+    connect(camera, &CameraController::cancelled, this, didCancel);
+    return camera;
+}
+
+void ImagePickerController::loadAssets(const QStringList& assets)
+{
+    if (std::exchange(m_loading, true))
+        return;
+    const auto loaded = [this](const QList<QImage>& pictures) {
+        if (!std::exchange(m_loading, false))
+            return;
+        if (pictures.isEmpty())
+            StatusOverlay::showError(PhotoLibrary::unreadableText);
+        else
+            take(pictures.first());
+    };
+    PhotoLibrary::loadFullScreenImages(assets, {this, loaded});
+}
+
+void ImagePickerController::take(const QImage& picture)
+{
+    if (!allowsEditing) {
+        didFinishPicking(picture);
+        return;
+    }
+    auto* crop = new CropController(picture);
+    connect(crop, &CropController::finished, this, didFinishPicking);
+    connect(crop, &CropController::cancelled, this, [this] { popViewController(); });
+    pushViewController(crop);
+}
