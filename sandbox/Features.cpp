@@ -3,6 +3,7 @@
 #include "account/Profile.h"
 #include "account/SignIn.h"
 #include "account/System.h"
+#include "chat/Chat.h"
 #include "devices/Devices.h"
 #include "feedback/Feedback.h"
 #include "map/Map.h"
@@ -19,6 +20,7 @@ void addFeatures(Sandbox& sandbox)
 {
     addSystem(sandbox);
     addSignIn(sandbox);
+    addChat(sandbox);
     addProfile(sandbox);
     addFeedback(sandbox);
     addObjects(sandbox);

@@ -76,9 +76,7 @@ void open(const QString& url)
 
 void comeForward(const QString& url)
 {
-    PhoneWindow::shared().showNormal();
-    PhoneWindow::shared().raise();
-    PhoneWindow::shared().activateWindow();
+    PhoneWindow::shared().bringToFront();
     open(url);
 }
 

@@ -145,6 +145,13 @@ Overlay* PhoneWindow::topOverlay() const
     return overlays.value(overlays.size() - 1);
 }
 
+void PhoneWindow::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 void PhoneWindow::endEditing()
 {
     setFocus();

@@ -36,6 +36,8 @@ public:
     void addOnTop(QWidget* view);
     Overlay* topOverlay() const;
 
+    /// Restores and raises the window, as when the member opens the application again.
+    void bringToFront();
     /// Takes the text focus away, which hides the keyboard.
     void endEditing();
     /// What Esc does: cancels the top overlay, else presses the visible screen's way back.

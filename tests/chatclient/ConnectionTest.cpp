@@ -1,0 +1,112 @@
+#include "support/ChatClientTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using ChatConnection = ChatClientTest;
+
+TEST_F(ChatConnection, TakesOnlyThePresentTokenAndOnlyOverVerifiedTls)
+{
+    EXPECT_EQ(connectClient(), "connected as 1001");
+
+    Settings::current().caFile.clear();
+    EXPECT_EQ(connectClient(), "error");
+
+    Settings::current().caFile = sandbox.settings().caFile;
+    sandbox.post("/1.0/user/logout", {{"userId", "1001"}, {"token", token}});
+    EXPECT_EQ(connectClient(), "token incorrect");
+    EXPECT_EQ(client.status(), ConnectionStatus::SignedOut);
+}
+
+TEST_F(ChatConnection, GivesUpOnAServerThatSaysNothing)
+{
+    line.setSilent(true);
+    Clock::after(0ms, {this, [] { Clock::advance(30s); }});
+    EXPECT_EQ(connectClient(), "error");
+}
+
+TEST_F(ChatConnection, IsSimplyUnavailableWithoutAServer)
+{
+    Settings::current().chatServer.clear();
+    const Callback<> unexpected{this, [] { ADD_FAILURE() << "The connection called back"; }};
+    client.connectWithToken("1001", token, {{this, unexpected}, {this, unexpected}, unexpected});
+    EXPECT_EQ(send(TextContent("你好")), ChatError::NotConnected);
+    Clock::advance(5min);
+}
+
+TEST_F(ChatConnection, YieldsToASecondDeviceAndDoesNotComeBack)
+{
+    connectClient();
+    QList<ConnectionStatus> statuses;
+    client.setStatusHandler({this, [&](ConnectionStatus status) { statuses += status; }});
+
+    XmppLink secondDevice;
+    secondDevice.start({sandbox.settings().chatServer, "1001@members.localhost/phone",
+                        sandbox.signIn(DemoCards::complete)["token"], sandbox.settings().caFile});
+    ASSERT_TRUE(Ui::waitUntil(
+        [&] { return secondDevice.isOpen() && statuses.contains(ConnectionStatus::SignedInElsewhere); }));
+    Clock::advance(5min);
+    staff.say("给第二台设备");
+    EXPECT_EQ(line.connectionsTried(), 1);
+    EXPECT_TRUE(announced.isEmpty());
+}
+
+TEST_F(ChatConnection, LearnsAfterADropThatItsTokenWasReplaced)
+{
+    connectClient();
+    sandbox.signIn(DemoCards::complete);
+    line.cut();
+    EXPECT_TRUE(Ui::waitUntil([this] { return connection == "token incorrect"; }));
+}
+
+TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
+{
+    staff.say("登录之前");
+    connectClient();
+    EXPECT_THAT(textsUpToNow(), ElementsAre("登录之前"));
+
+    Clock::setPaused(true);
+    line.setDown(true);
+    line.cut();
+    ASSERT_TRUE(waitForStatus(ConnectionStatus::Connecting));
+    for (int second = 0; second < 20; ++second) {
+        Clock::advance(1s);
+        staff.say(QString::number(second));
+    }
+    EXPECT_THAT(line.connectionsTried(), testing::AllOf(testing::Gt(2), testing::Le(8)));
+
+    line.setDown(false);
+    Clock::setPaused(false);
+    EXPECT_EQ(send(TextContent("还在吗")), 0) << "A send does not wait out the back-off";
+    const QStringList missed = textsUpToNow();
+    ASSERT_EQ(missed.size(), 20);
+    EXPECT_EQ(missed.first() + missed.last(), "019");
+}
+
+TEST_F(ChatConnection, FailsASendWithinSecondsWhenNothingAnswers)
+{
+    connectClient();
+    Clock::setPaused(true);
+    line.setSilent(true);
+    const qint64 unanswered = startSend(TextContent("石沉大海"));
+    EXPECT_EQ(client.message(unanswered)->status, ChatMessage::Status::Sending);
+    Clock::advance(8s);
+    EXPECT_EQ(client.status(), ConnectionStatus::Connecting);
+
+    const qint64 unconnected = startSend(TextContent("没有连接"));
+    Clock::advance(8s);
+    ASSERT_TRUE(Ui::waitUntil([this] { return outcomes.size() == 2; }));
+    EXPECT_THAT(outcomes.values(), ElementsAre(ChatError::TimedOut, ChatError::NotConnected));
+    EXPECT_EQ(client.message(unanswered)->status, ChatMessage::Status::Failed);
+    EXPECT_EQ(client.message(unconnected)->status, ChatMessage::Status::Failed);
+
+    line.cut();
+    line.setSilent(false);
+    connectClient();
+    EXPECT_EQ(send(TextContent("恢复了")), 0);
+    ASSERT_TRUE(Ui::waitUntil([this] { return !staff.received().isEmpty(); }));
+    EXPECT_EQ(staff.received().first().body, "恢复了") << "A failed message stays unsent";
+}
+
+} // namespace

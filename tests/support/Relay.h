@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTcpServer>
+
+/// A piece of network between the application and a server, which a test can cut.
+class Relay : public QObject {
+public:
+    /// `server` and `address` are host:port.
+    explicit Relay(QString server);
+    QString address() const;
+
+    /// Ends every connection at once.
+    void cut();
+    /// Cuts once this many more bytes have come from the server, in the middle of whatever they are.
+    void cutAfter(qint64 bytes) { m_allowance = bytes; }
+    int cuts() const { return m_cuts; }
+
+    /// While down, each new connection is ended at once.
+    void setDown(bool down) { m_down = down; }
+    /// While silent, whatever is sent in either direction is lost.
+    void setSilent(bool silent) { m_silent = silent; }
+    int connectionsTried() const { return m_connectionsTried; }
+
+private:
+    void accept();
+    void passDown(QTcpSocket& from, QTcpSocket& to);
+
+    QString m_server;
+    QTcpServer m_listener;
+    qint64 m_allowance = -1;
+    int m_cuts = 0;
+    int m_connectionsTried = 0;
+    bool m_down = false;
+    bool m_silent = false;
+};
