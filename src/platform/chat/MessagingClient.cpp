@@ -123,6 +123,11 @@ void MessagingClient::markFailed(qint64 messageId)
     m_store.setStatus(messageId, ChatMessage::Status::Failed);
 }
 
+void MessagingClient::markSending(qint64 messageId)
+{
+    m_store.setStatus(messageId, ChatMessage::Status::Sending);
+}
+
 std::optional<ChatMessage> MessagingClient::message(qint64 messageId) const
 {
     const auto stored = m_store.find(messageId);

@@ -53,6 +53,8 @@ public:
     void sendStored(qint64 messageId, const MessageContent& content, const QString& pushText,
                     const SendCallbacks& callbacks);
     void markFailed(qint64 messageId);
+    /// For a failed message whose media is being uploaded again.
+    void markSending(qint64 messageId);
 
     std::optional<ChatMessage> message(qint64 messageId) const;
     /// Newest first.

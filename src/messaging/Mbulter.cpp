@@ -1,0 +1,173 @@
+#include "messaging/Mbulter.h"
+
+#include "foundation/account/SessionDelegate.h"
+#include "foundation/account/UserModel.h"
+#include "foundation/api/ZQConfig.h"
+#include "foundation/util/R5Json.h"
+#include "foundation/util/SharedValues.h"
+#include "messaging/MRCIM.h"
+#include "messaging/StoredObject.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/PropertyList.h"
+#include "platform/ui/StatusOverlay.h"
+
+#include <algorithm>
+
+namespace {
+
+QString cachePath()
+{
+    return copyBundlePlistToDocuments("MbulterList", "plist");
+}
+
+template <typename Value>
+QMap<QString, Value> fromStored(const QVariant& stored)
+{
+    QMap<QString, Value> values;
+    for (const auto& [id, value] : stored.toMap().toStdMap())
+        values.insert(id, value.template value<Value>());
+    return values;
+}
+
+template <typename Value>
+QVariantMap toStored(const QMap<QString, Value>& values)
+{
+    QVariantMap stored;
+    for (const auto& [id, value] : values.asKeyValueRange())
+        stored.insert(id, value);
+    return stored;
+}
+
+bool hasKind(const Bulter& butler)
+{
+    return butler.is(TargetType::Normal) || butler.is(TargetType::Manager);
+}
+
+void signOut(const QString& errorText)
+{
+    UserModel::loginOut();
+    MRCIM::shareManager().logout();
+    SessionDelegate::shared().loginOutUnexpected("请重新登陆");
+    StatusOverlay::showError(errorText);
+}
+
+} // namespace
+
+Mbulter::Mbulter()
+{
+    const QVariantMap cache = PropertyList::read(cachePath()).toMap();
+    m_types = fromStored<qint64>(cache["types"]);
+    m_nicknames = fromStored<QString>(cache["nicknames"]);
+    m_avatars = fromStored<QString>(cache["avatars"]);
+}
+
+Mbulter& Mbulter::shareMbulterManager()
+{
+    static Mbulter registry;
+    return registry;
+}
+
+void Mbulter::setTargetTypeNow(TargetType kind)
+{
+    m_targetTypeNow = kind;
+    const auto first = std::ranges::find(arrBulterNow, qint64(kind), &Bulter::type);
+    if (first != arrBulterNow.end()) {
+        m_now = *first;
+        save();
+    } else if (!serves(m_now.targetId)) {
+        m_now = {}; // That was the butler of whoever was signed in before.
+    }
+}
+
+void Mbulter::changeBulter(const Bulter& butler)
+{
+    if (butler.targetId.isEmpty() || serves(butler.targetId))
+        return;
+    if (!hasKind(butler))
+        return rememberStranger(butler);
+
+    const auto replaced = std::ranges::find(arrBulterNow, butler.type, &Bulter::type);
+    if (replaced == arrBulterNow.end())
+        arrBulterNow << butler;
+    else
+        *replaced = butler;
+    if (butler.is(m_targetTypeNow))
+        m_now = butler;
+    save();
+}
+
+bool Mbulter::serves(const QString& id) const
+{
+    return std::ranges::find(arrBulterNow, id, &Bulter::targetId) != arrBulterNow.end();
+}
+
+/// Staff who name no kind take nothing over, but what they wrote belongs in the butler chat's history.
+void Mbulter::rememberStranger(const Bulter& butler)
+{
+    if (m_types.contains(butler.targetId))
+        return;
+    remember(
+        Bulter().initBulter(butler.targetId, butler.avatar, butler.nickname, qint64(TargetType::Normal)));
+    save();
+}
+
+void Mbulter::remember(const Bulter& butler)
+{
+    m_types[butler.targetId] = butler.type;
+    if (!butler.nickname.isEmpty())
+        m_nicknames[butler.targetId] = butler.nickname;
+    if (!butler.avatar.isEmpty())
+        m_avatars[butler.targetId] = butler.avatar;
+}
+
+void Mbulter::save()
+{
+    // Also the butler of the other kind, who may write and be replaced before that chat is ever opened.
+    for (const Bulter& butler : std::as_const(arrBulterNow)) {
+        if (hasKind(butler) && !butler.targetId.isEmpty())
+            remember(butler);
+    }
+    PropertyList::write(cachePath(), QVariantMap{{"types", toStored(m_types)},
+                                                 {"nicknames", toStored(m_nicknames)},
+                                                 {"avatars", toStored(m_avatars)}});
+    NotificationCenter::post(NotificationChangeBulter);
+}
+
+void Mbulter::getChatTargetId()
+{
+    // An answer that outlives its session must not end the next one.
+    const auto sameSession = [token = UserModel::shareManager().token] {
+        return token == UserModel::shareManager().token;
+    };
+    const auto succeeded = [this, sameSession](const QJsonObject& reply) {
+        if (sameSession())
+            chatTargetIdRequestSucceeded(reply);
+    };
+    const auto failed = [sameSession] {
+        if (sameSession())
+            signOut("获取管家失败");
+    };
+    TopModel::post(apiPathUserChatObject, {}, {this, succeeded}, {this, failed});
+}
+
+void Mbulter::chatTargetIdRequestSucceeded(const QJsonObject& reply)
+{
+    QList<Bulter> butlers = R5Json::modelsFromArray<Bulter>(reply["data"]);
+    butlers.removeIf([](const Bulter& butler) { return butler.targetId.isEmpty(); });
+    if (butlers.isEmpty())
+        return signOut(unknownErrorText);
+    UserModel::shareManager().toUserIds = butlers;
+    arrBulterNow = butlers;
+    setTargetTypeNow(m_targetTypeNow);
+}
+
+QString Mbulter::getNickNameById(const QString& id)
+{
+    return shareMbulterManager().m_nicknames.value(id);
+}
+
+QString Mbulter::getAvatarUrlById(const QString& id)
+{
+    const QString avatar = shareMbulterManager().m_avatars.value(id);
+    return avatar.isEmpty() ? avatar : StoredObject::address(avatar);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/account/Bulter.h"
+
+#include <QJsonObject>
+#include <QMap>
+
+/// The registry of the member's butlers: who serves each kind of conversation now, and who ever did.
+class Mbulter : public QObject {
+public:
+    static Mbulter& shareMbulterManager();
+
+    /// The current butler of each kind. A write takes effect with the next `setTargetTypeNow`.
+    QList<Bulter> arrBulterNow;
+
+    /// The kind of the conversation that the member is in.
+    TargetType targetTypeNow() const { return m_targetTypeNow; }
+    /// Makes the first butler of that kind current. Without one, the member's present butler goes on serving.
+    void setTargetTypeNow(TargetType kind);
+
+    /// Empty while no butler is known.
+    QString idNow() const { return m_now.targetId; }
+    QString nicknameNow() const { return m_now.nickname; }
+    QString avatarNow() const { return m_now.avatar; }
+
+    /// Lets the sender of a message take over the conversation of its kind, unless it serves already.
+    void changeBulter(const Bulter& butler);
+    /// Asks the server for the member's butlers, and signs the member out when they cannot be had.
+    void getChatTargetId();
+
+    /// The kind of every butler who has served on this device, by id.
+    static const QMap<QString, qint64>& types() { return shareMbulterManager().m_types; }
+    // Both are empty for an id that is not cached.
+    static QString getNickNameById(const QString& id);
+    static QString getAvatarUrlById(const QString& id);
+
+private:
+    Mbulter();
+
+    bool serves(const QString& id) const;
+    void rememberStranger(const Bulter& butler);
+    void remember(const Bulter& butler);
+    void save();
+    void chatTargetIdRequestSucceeded(const QJsonObject& reply);
+
+    TargetType m_targetTypeNow = TargetType::Normal;
+    Bulter m_now;
+    QMap<QString, qint64> m_types;
+    QMap<QString, QString> m_nicknames;
+    QMap<QString, QString> m_avatars;
+};
