@@ -33,6 +33,11 @@ private:
     Client()
         : QObject(qApp)
     {
+        // Connections are closed while TLS is still there: it goes before the application's children do.
+        qAddPostRoutine([] {
+            qDeleteAll(shared().findChildren<HttpTask*>(Qt::FindDirectChildrenOnly));
+            delete std::exchange(shared().m_network, nullptr);
+        });
     }
 
     void trust(const QSslConfiguration& tls)
