@@ -72,7 +72,7 @@ QString City::districtAt(QPointF grid) const
 
 QString City::streetAt(QPointF grid) const
 {
-    return rowName(qRound(grid.y()));
+    return rowName(qRound(grid.y() + 0.2)); // Most doors face south.
 }
 
 QString City::houseNumberAt(QPointF grid) const

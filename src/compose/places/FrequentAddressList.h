@@ -10,6 +10,8 @@ class FrequentAddressList : public TableView, private TableViewDelegate {
 public:
     explicit FrequentAddressList(QWidget* parent = nullptr);
 
+    using TableView::cellForRow;
+
     void setAddresses(const QList<MAddress>& addresses);
     /// -1 while none is chosen.
     int selectedHisRow() const { return m_selectedHisRow; }
