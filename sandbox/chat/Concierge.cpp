@@ -2,10 +2,13 @@
 
 #include "core/Sandbox.h"
 #include "devices/Tune.h"
+#include "map/City.h"
+#include "map/StreetGrid.h"
 #include "orders/Orders.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,8 +37,11 @@ void sendVoice(Sandbox&, const Conversation& chat)
 
 void sendLocation(Sandbox&, const Conversation& chat)
 {
-    chat.say("会员贵宾厅的位置发给您，到了报卡号即可。");
-    chat.send("location", {{"name", "澜星会员贵宾厅"}, {"latitude", 31.2397}, {"longitude", 121.4906}},
+    const City::Place& place = City::shared().places().first();
+    const auto position = StreetGrid::degreesOf(StreetGrid::metresOf(place.grid));
+    chat.say(place.name + "的位置发给您，到了报卡号即可。");
+    chat.send("location",
+              {{"name", place.name}, {"latitude", position.latitude}, {"longitude", position.longitude}},
               "您有一条地址消息");
 }
 

@@ -176,11 +176,10 @@ void MessagingClient::handleEnd(XmppStream::End end)
 void MessagingClient::handleReplacedStore()
 {
     // A new connection fills the empty store from the start of the server's archive.
-    if (!m_link.isOpen())
-        return;
     m_inbox.dropArchived();
     m_store.setArchivePosition({});
-    m_link.drop();
+    if (m_link.isOpen())
+        m_link.drop();
 }
 
 bool MessagingClient::take(const Arrival& arrival, int left)
