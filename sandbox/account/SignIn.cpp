@@ -36,19 +36,21 @@ Response beginSession(Sandbox& sandbox, const Member& member)
     return describe(sandbox, member);
 }
 
-Response signInByPassword(Sandbox& sandbox, const Request&, const Member& member)
-{
-    if (member.record["needsCode"].toBool())
-        return Response::refused(Refusal::CodeRequired, "请输入短信验证码");
-    return beginSession(sandbox, member);
-}
-
 Response sendCode(Sandbox& sandbox, const Request& request, const Member& member)
 {
     const QString code = Random::sixDigits();
     sandbox.table("members").update(member.id, {{"code", code}});
     Terminal::print(QString("Text-message code for card %1: %2").arg(request["cardNum"], code));
     return Response::ok();
+}
+
+/// The refusal that asks for a code also sends one: the application counts down from then on.
+Response signInByPassword(Sandbox& sandbox, const Request& request, const Member& member)
+{
+    if (!member.record["needsCode"].toBool())
+        return beginSession(sandbox, member);
+    sendCode(sandbox, request, member);
+    return Response::refused(Refusal::CodeRequired, "请输入短信验证码");
 }
 
 Response signInByCode(Sandbox& sandbox, const Request& request, const Member& member)

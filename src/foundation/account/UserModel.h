@@ -74,10 +74,10 @@ public:
 
     // Signing in and out (UserModelSession.cpp). The main screen follows once `success` has run.
 
-    static void loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
-                           const ApiFailure& failure);
-    static void loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
-                                  const QString& aCode, const ApiFailure& failure);
+    static HttpTask* loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                const ApiFailure& failure);
+    static HttpTask* loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                       const QString& aCode, const ApiFailure& failure);
     /// A failure forgets the stored token.
     static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
     /// Opens the session that a sign-in's reply describes; false, with an error text, when it describes none.

@@ -72,19 +72,19 @@ void presentBindingPage(const UserModel& member)
 
 } // namespace
 
-void UserModel::loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
-                           const ApiFailure& failure)
+HttpTask* UserModel::loginByPsw(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                const ApiFailure& failure)
 {
     printLog(HelpCommon::getDeveicePlatform());
-    requestSignIn(apiPathUserLogin, specialProcess(credentials(cardNum, psw)), success, failure);
+    return requestSignIn(apiPathUserLogin, specialProcess(credentials(cardNum, psw)), success, failure);
 }
 
-void UserModel::loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
-                                  const QString& aCode, const ApiFailure& failure)
+HttpTask* UserModel::loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
+                                       const QString& aCode, const ApiFailure& failure)
 {
     QVariantMap parameters = credentials(cardNum, psw);
     parameters["code"] = aCode;
-    requestSignIn(apiPathUserCodeLogin, specialProcess(parameters), success, failure);
+    return requestSignIn(apiPathUserCodeLogin, specialProcess(parameters), success, failure);
 }
 
 HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& failure)

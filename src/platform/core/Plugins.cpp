@@ -34,6 +34,11 @@ bool Plugins::isLoaded(const QString& name)
     return roots.value(name) != nullptr;
 }
 
+QString Plugins::folder()
+{
+    return pluginFolder();
+}
+
 void Plugins::setFolder(const QString& folder)
 {
     pluginFolder() = folder;

@@ -9,6 +9,7 @@ namespace Plugins {
 QObject* load(const QString& name);
 bool isLoaded(const QString& name);
 
+QString folder();
 /// For tests: looks for plug-ins in another folder.
 void setFolder(const QString& folder);
 

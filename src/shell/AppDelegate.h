@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/account/SessionDelegate.h"
+#include "platform/ui/ApplicationDelegate.h"
+
+#include <QPointer>
+
+class MainTabBarController;
+class NavigationController;
+
+/// Starts the application, chooses the window's root, and takes in pushes and opened URLs.
+class AppDelegate : public ApplicationDelegate, public SessionDelegate {
+    Q_OBJECT
+
+public:
+    AppDelegate();
+    /// The running application's delegate; none before the launch and after the end.
+    static AppDelegate* shared();
+
+    /// The navigation around the tab bar; none between a forced sign-out and the next sign-in.
+    NavigationController* mainTabBarVC() const;
+    MainTabBarController* mainTabBar() const;
+
+    QStringList secretDefaultsKeys() const override;
+    bool didFinishLaunchingWithOptions() override;
+    void applicationWillEnterForeground() override;
+
+    void showMainViewController() override;
+    void setRootViewControllerIsLogin();
+    void loginOutUnexpected(const QString& reason) override;
+
+private:
+    void chooseRoot();
+    static void reportFirstRun();
+
+    QPointer<NavigationController> m_aLoginAndRegistVc;
+    QPointer<NavigationController> m_mainTabBarVC;
+};
