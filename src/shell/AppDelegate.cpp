@@ -5,6 +5,8 @@
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/QMRListenerOfNetwork.h"
+#include "member/binding/BindEssentialViewController.h"
+#include "member/binding/BindPasswordVC.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/hosted/WeChatKit.h"
@@ -70,6 +72,17 @@ void AppDelegate::showMainViewController()
     if (!m_mainTabBarVC)
         m_mainTabBarVC = new NavigationController(new MainTabBarController);
     PhoneWindow::shared().setRootViewController(m_mainTabBarVC);
+}
+
+void AppDelegate::presentBindingPage(BindingPage page)
+{
+    ViewController* top = HelpCommon::getPresentedViewController();
+    if (!top)
+        return;
+    if (page == BindingPage::Holder)
+        top->present(new NavigationController(new BindEssentialViewController));
+    else
+        top->present(new NavigationController(new BindPasswordVC));
 }
 
 void AppDelegate::setRootViewControllerIsLogin()

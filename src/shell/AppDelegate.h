@@ -26,6 +26,7 @@ public:
     void applicationWillEnterForeground() override;
 
     void showMainViewController() override;
+    void presentBindingPage(BindingPage page) override;
     void setRootViewControllerIsLogin();
     void loginOutUnexpected(const QString& reason) override;
 

@@ -33,6 +33,11 @@ void TextView::setTextColor(const QColor& color)
     setColor(QPalette::Text, color);
 }
 
+void TextView::setPlaceholderColor(const QColor& color)
+{
+    setColor(QPalette::PlaceholderText, color);
+}
+
 void TextView::setBackgroundColor(const QColor& color)
 {
     setColor(QPalette::Base, color);

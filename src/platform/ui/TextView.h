@@ -14,6 +14,7 @@ public:
     void setText(const QString& text);
     void setFontSize(int points);
     void setTextColor(const QColor& color);
+    void setPlaceholderColor(const QColor& color);
     void setBackgroundColor(const QColor& color);
     /// Whether an input method holds text that is not committed yet.
     bool isComposing() const;

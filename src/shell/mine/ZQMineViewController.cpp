@@ -5,6 +5,9 @@
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/Json.h"
+#include "member/binding/BindSuccessViewController.h"
+#include "member/feedback/ZQComViewController.h"
+#include "member/profile/MineInfoViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Images.h"
@@ -65,7 +68,7 @@ constexpr std::array menu{
     MenuCell{"零钱包", nullptr},
     MenuCell{"订单管理", nullptr},
     MenuCell{"官方通知", nullptr},
-    MenuCell{"投诉建议", nullptr},
+    MenuCell{"投诉建议", make<ZQComViewController>},
     MenuCell{"关于锦册", make<ZQAboutViewController>},
     MenuCell{"常见问题", makeQuestions},
 };
@@ -181,6 +184,12 @@ void ZQMineViewController::action(int number)
         push(makePage());
 }
 
-void ZQMineViewController::headB() {}
+void ZQMineViewController::headB()
+{
+    push(new MineInfoViewController);
+}
 
-void ZQMineViewController::nativeButton() {}
+void ZQMineViewController::nativeButton()
+{
+    present(new BindSuccessViewController);
+}

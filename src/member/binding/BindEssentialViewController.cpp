@@ -1,0 +1,200 @@
+#include "member/binding/BindEssentialViewController.h"
+
+#include "foundation/account/UserModel.h"
+#include "foundation/api/ZQConfig.h"
+#include "foundation/util/QMRCheckingOfInput.h"
+#include "member/binding/BindFailViewController.h"
+#include "member/binding/BindSuccessViewController.h"
+#include "member/binding/PasswordForm.h"
+#include "member/form/Form.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/list/ScrollView.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PhoneWindow.h"
+#include "platform/ui/StatusOverlay.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+constexpr QColor background(60, 60, 60);
+constexpr QColor captionColor(204, 204, 204);
+constexpr QColor borderColor(107, 107, 107);
+constexpr QColor placeholderColor(102, 102, 102);
+
+constexpr int logoTop = 10;
+constexpr int logoSide = 100;
+constexpr int cardTop = 116;
+constexpr QSize cardLabelSize(100, 23);
+constexpr int cardGap = 3;
+constexpr int cardFontSize = 16;
+constexpr int smallestCardFontSize = 10;
+constexpr int firstRowTop = 151;
+constexpr int rowHeight = 40;
+constexpr int spacing = 16;
+constexpr int captionWidth = 110;
+constexpr int captionFontSize = 17;
+constexpr int fieldLeft = Form::margin + captionWidth;
+constexpr int fieldRadius = 4;
+constexpr int fieldInset = 7;
+constexpr int noticeTop = 431;
+constexpr int noticeHeight = 60;
+constexpr int noticeFontSize = 12;
+constexpr int buttonTop = 507;
+constexpr QSize buttonSize(300, 40);
+constexpr int buttonFontSize = 18;
+constexpr int buttonRadius = 5;
+
+/// A keyboard's height, and a margin above it.
+constexpr int roomBelowField = 216 + 80;
+constexpr auto liftDuration = 300ms;
+
+bool require(bool condition, const QString& errorText)
+{
+    if (!condition)
+        StatusOverlay::showError(errorText);
+    return condition;
+}
+
+} // namespace
+
+void BindEssentialViewController::viewDidLoad()
+{
+    setBackgroundColor(background);
+    setTitle("持卡人绑定");
+    navigationController()->setBarTintColor(Qt::black);
+
+    m_scrollView = new ScrollView(this);
+    m_scrollView->setGeometry(rect());
+    m_scrollView->setContentHeight(std::max(height(), buttonTop + buttonSize.height() + spacing));
+    connect(m_scrollView, &ScrollView::tapped, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+
+    addHeader();
+    m_nameTextField = addRow(0, "nameTextField", "姓名:", "  请输入名字");
+    m_idenTextField = addRow(1, "idenTextField", "身份证号码:", "  请输入身份证号码");
+    m_phoneTextField = addRow(2, "phoneTextField", "手机号码:", "  请输入手机号码");
+    m_psNewTextField = addRow(3, "psNewTextField", "输入新卡密:", "  请输入新卡密");
+    m_queryTextField = addRow(4, "queryTextField", "确认新卡密:", "  请确认新卡密");
+    m_psNewTextField->setSecure(true);
+    m_queryTextField->setSecure(true);
+    addNoticeAndButton();
+}
+
+void BindEssentialViewController::addHeader()
+{
+    QWidget* content = m_scrollView->contentView();
+    const int middle = width() / 2;
+    auto* headerImage = new ImageView("bindlogo", content);
+    headerImage->setGeometry(middle - logoSide / 2, logoTop, logoSide, logoSide);
+
+    auto* caption = new Label("VIP Number:", cardFontSize, captionColor, content);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setGeometry({QPoint(middle - cardLabelSize.width(), cardTop), cardLabelSize});
+    auto* number = new Label(UserModel::shareManager().cardNum, cardFontSize, captionColor, content);
+    number->setMinimumFontSize(smallestCardFontSize);
+    number->setGeometry({QPoint(middle + cardGap, cardTop), cardLabelSize});
+}
+
+TextField* BindEssentialViewController::addRow(int row, const QString& name, const QString& caption,
+                                               const QString& placeholder)
+{
+    const int top = firstRowTop + row * (rowHeight + spacing);
+    auto* label = new Label(caption, captionFontSize, captionColor, m_scrollView->contentView());
+    label->setGeometry(Form::margin, top, captionWidth, rowHeight);
+
+    auto* field = new TextField(m_scrollView->contentView());
+    field->setObjectName(name);
+    field->setGeometry(fieldLeft, top, width() - fieldLeft - Form::margin, rowHeight);
+    field->setBorder(1, borderColor);
+    field->setCornerRadius(fieldRadius);
+    field->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
+    field->setTextColor(Qt::white);
+    field->setPlaceholderText(placeholder);
+    field->setPlaceholderColor(placeholderColor);
+    // The placeholder brings its own indent; typed text gets the same.
+    connect(field, &TextField::textChanged, field,
+            [field](const QString& text) { field->setInsets(text.isEmpty() ? 0 : fieldInset, 0); });
+    connect(field, &TextField::returnPressed, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+    connect(field, &TextField::beganEditing, this, [this, field] { liftAboveKeyboard(field); });
+    connect(field, &TextField::endedEditing, m_scrollView, [this] { moveTo(0); });
+    return field;
+}
+
+void BindEssentialViewController::addNoticeAndButton()
+{
+    auto* notice = new Label("温馨提醒：为确保服务体验和持卡人身份安全，姓名及身份证号码需实名制对应，"
+                             "请仔细核对，一经确定不得修改。",
+                             noticeFontSize, captionColor, m_scrollView->contentView());
+    notice->setWordWrap(true);
+    const int noticeWidth = m_queryTextField->width();
+    const int overflow = std::max(0, notice->heightForWidth(noticeWidth) - noticeHeight);
+    notice->setGeometry(fieldLeft, noticeTop - overflow / 2, noticeWidth, noticeHeight + overflow);
+
+    Button* button = Button::primary("确认绑定", m_scrollView->contentView());
+    button->setObjectName("sureButton");
+    button->setFontSize(buttonFontSize);
+    button->setCornerRadius(buttonRadius);
+    button->setGeometry({QPoint((width() - buttonSize.width()) / 2, buttonTop), buttonSize});
+    connect(button, &Button::clicked, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+    connect(button, &Button::clicked, this, &BindEssentialViewController::bundle);
+}
+
+void BindEssentialViewController::liftAboveKeyboard(const TextField* field)
+{
+    const int bottom = field->y() + field->height() - m_scrollView->contentOffset();
+    if (const int offset = height() - (bottom + roomBelowField); offset <= 0)
+        moveTo(offset);
+}
+
+void BindEssentialViewController::moveTo(int top)
+{
+    animateFrame(m_scrollView, rect().translated(0, top), liftDuration);
+}
+
+void BindEssentialViewController::bundle()
+{
+    if (!checkHolder() || !checkPassword())
+        return;
+    const ApiParameters entries{{"name", m_nameTextField->text()},
+                                {"phone", m_phoneTextField->text()},
+                                {"identityCard", m_idenTextField->text()},
+                                {"password", m_psNewTextField->text()}};
+    m_request.send(KAPIServiceExtension::updateUserInfoFor, entries,
+                   {this, [this, entries](const QJsonObject& reply) { succeed(entries, reply["data"]); }},
+                   {this, [this] { present(new BindFailViewController); }});
+}
+
+bool BindEssentialViewController::checkHolder() const
+{
+    return require(!m_nameTextField->text().isEmpty(), "姓名不能为空")
+           && require(!m_idenTextField->text().isEmpty(), "身份证号码不能为空")
+           && require(!m_phoneTextField->text().isEmpty(), "手机号码不能为空")
+           && QMRCheckingOfInput::checkMobileNumber(m_phoneTextField->text(), true);
+}
+
+bool BindEssentialViewController::checkPassword() const
+{
+    const QString password = m_psNewTextField->text();
+    return require(!password.isEmpty(), "新卡密不能为空")
+           && require(!m_queryTextField->text().isEmpty(), "确认新卡密不能为空")
+           && require(password == m_queryTextField->text(), "两次新卡密输入不一致")
+           && require(password.size() >= PasswordForm::shortest && password.size() <= PasswordForm::longest,
+                      PasswordForm::wrongLengthText);
+}
+
+void BindEssentialViewController::succeed(const ApiParameters& sent, const QJsonValue& data)
+{
+    UserModel& member = UserModel::shareManager();
+    member.membership = data["membership"].toString();
+    member.name = sent["name"];
+    member.identityCard = sent["identityCard"];
+    member.phone = sent["phone"];
+    if (data["msg"].isString())
+        UserDefaults::setValue(DefaultsKey::helloWords, data["msg"].toString());
+    else
+        UserDefaults::remove(DefaultsKey::helloWords);
+    present(new BindSuccessViewController);
+}

@@ -1,0 +1,22 @@
+#include "member/binding/BindFailViewController.h"
+
+namespace {
+
+constexpr QColor textColor(204, 204, 204);
+constexpr int logoTop = 64;
+constexpr QPoint iconCorner(80, 292);
+constexpr QRect titleFrame(114, 292, 150, 30);
+constexpr int hintTop = 338;
+constexpr QSize hintSize(300, 30);
+constexpr int buttonTop = 448;
+
+} // namespace
+
+void BindFailViewController::viewDidLoad()
+{
+    addLogo(logoTop);
+    addIcon("icon_fail", iconCorner);
+    addLine("绑定失败", textColor, titleFrame);
+    addLine("请重新核对输入正确信息", textColor, centred(hintTop, hintSize));
+    addButton("立即修改", buttonTop);
+}
