@@ -1,0 +1,102 @@
+#include "foundation/api/ZQConfig.h"
+#include "platform/core/Files.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/launch/SingleInstance.h"
+#include "support/SandboxProcess.h"
+#include "support/Ui.h"
+
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The real executable, on this test's data folder.
+class Executable {
+public:
+    explicit Executable(const QStringList& arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QCoreApplication::applicationDirPath() + "/silkorbit",
+                        QStringList{"--data-dir", Files::home()} + arguments);
+    }
+
+    ~Executable()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    QString output() { return m_output += m_process.readAll(); }
+
+    bool prints(const QString& text)
+    {
+        return Ui::waitUntil([&] { return output().contains(text) || !isRunning(); }) && isRunning();
+    }
+
+    int exitStatus() const
+    {
+        const bool ended = Ui::waitUntil([this] { return !isRunning(); });
+        return ended && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+TEST(Executable, WhatKeepsItFromStartingIsSaidInOneLine)
+{
+    const QString badSettings = Files::home() + "/bad.conf";
+    ASSERT_TRUE(Files::write(badSettings, "baseURL=nowhere"));
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--config", "/no/such.conf"}, "/no/such.conf"},
+        {{"--config", badSettings}, "baseURL"},
+        {{"--size", "huge"}, "--size"},
+        {{"--colour"}, "colour"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        Executable application(arguments);
+        EXPECT_EQ(application.exitStatus(), 2);
+        EXPECT_EQ(application.output().count('\n'), 1) << application.output().toStdString();
+        EXPECT_THAT(application.output().toStdString(), HasSubstr(named));
+    }
+}
+
+TEST(Executable, ASecondStartHandsItsUrlToTheFirst)
+{
+    SingleInstance first;
+    ASSERT_TRUE(first.claim());
+    first.listen();
+    QString received;
+    QObject::connect(&first, &SingleInstance::startedAgain, [&](const QString& url) { received = url; });
+
+    Executable second({"lanxingjince://safepay?result=cancel"});
+
+    EXPECT_EQ(second.exitStatus(), 0);
+    EXPECT_TRUE(Ui::waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, "lanxingjince://safepay?result=cancel");
+}
+
+TEST(Executable, AStoredTokenSignsInAgainstTheSandboxAlsoAfterTheProcessWasKilled)
+{
+    const SandboxProcess sandbox;
+    const auto session = sandbox.signIn(DemoCards::complete);
+    UserDefaults::load(DefaultsKey::secrets(), {});
+    UserDefaults::setValue("UD_LastTimeSignToken", session["token"]);
+    UserDefaults::setValue("QX_LastTimeLoginInUserId", session["userId"]);
+
+    for (int start = 0; start < 2; ++start) {
+        Executable application({"--config", sandbox.configFile()});
+        EXPECT_TRUE(application.prints("当前登录的用户ID：" + DemoCards::complete.id))
+            << application.output().toStdString();
+        EXPECT_EQ(Executable({}).exitStatus(), 0);
+        EXPECT_TRUE(application.isRunning());
+        EXPECT_FALSE(application.output().contains(session["token"]));
+    }
+}
+
+} // namespace
