@@ -25,6 +25,11 @@ public:
     bool didFinishLaunchingWithOptions() override;
     void applicationWillEnterForeground() override;
 
+    // Opened URLs (AppDelegateURLs.cpp).
+    bool openURL(const QUrl& url) override;
+    /// The older entry, which knows of WeChat alone.
+    static bool handleOpenURL(const QUrl& url);
+
     void showMainViewController() override;
     void presentBindingPage(BindingPage page) override;
     void setRootViewControllerIsLogin();

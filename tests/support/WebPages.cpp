@@ -1,13 +1,13 @@
 #include "support/WebPages.h"
 
 #include "platform/web/WebView.h"
+#include "support/Ui.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,28 +18,14 @@ constexpr int answerMs = 5'000;    // A navigation may swallow a script, which i
 constexpr int pollMs = 20;
 constexpr int dragSteps = 10;
 
-/// The engine does a single task for each turn of the event loop, so a wait that sleeps between turns starves
-/// it.
-bool spinUntil(const std::function<bool()>& condition, int limitMs = patienceMs)
-{
-    QTimer heartbeat;
-    heartbeat.start(10);
-    for (const QDeadlineTimer deadline(limitMs); !condition();) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
 std::optional<QVariant> ask(const QPointer<WebView>& view, const QString& script, int limitMs)
 {
     QObject receiver;
     std::optional<QVariant> result;
     if (view)
         view->evaluate(script, {&receiver, [&](const QVariant& value) { result = value; }});
-    spinUntil([&] { return result || !view; }, limitMs);
+    const QDeadlineTimer deadline(limitMs);
+    std::ignore = Ui::waitUntil([&] { return result || !view || deadline.hasExpired(); });
     return result;
 }
 
@@ -86,7 +72,7 @@ WebView* visibleWebView()
         }
         return found != nullptr;
     };
-    EXPECT_TRUE(spinUntil(search)) << "No web view is on screen.";
+    EXPECT_TRUE(Ui::waitUntil(search)) << "No web view is on screen.";
     return found;
 }
 
@@ -108,7 +94,7 @@ bool waitInPage(WebView* view, const QString& condition)
     for (const QDeadlineTimer deadline(patienceMs); alive && !deadline.hasExpired();) {
         if (ask(alive, condition, answerMs).value_or(false).toBool())
             return true;
-        spinUntil([] { return false; }, pollMs);
+        std::ignore = Ui::waitUntil([pause = QDeadlineTimer(pollMs)] { return pause.hasExpired(); });
     }
     return false;
 }

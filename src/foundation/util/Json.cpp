@@ -10,6 +10,10 @@ namespace {
 
 QVariant converted(const QJsonValue& value, QMetaType type)
 {
+    if (type == QMetaType::fromType<std::optional<double>>())
+        return QVariant::fromValue(Json::optionalNumber(value));
+    if (type == QMetaType::fromType<std::optional<qint64>>())
+        return QVariant::fromValue(Json::optionalInteger(value));
     switch (type.id()) {
     case QMetaType::QString:
         return Json::text(value);
@@ -57,6 +61,19 @@ qint64 Json::integer(const QJsonValue& value)
 bool Json::boolean(const QJsonValue& value)
 {
     return number(value) != 0;
+}
+
+std::optional<double> Json::optionalNumber(const QJsonValue& value)
+{
+    bool isNumber = value.isDouble();
+    const double result = isNumber ? value.toDouble() : value.toString().toDouble(&isNumber);
+    return isNumber && std::isfinite(result) ? std::optional(result) : std::nullopt;
+}
+
+std::optional<qint64> Json::optionalInteger(const QJsonValue& value)
+{
+    const auto number = optionalNumber(value);
+    return number && *number == double(integer(value)) ? std::optional(integer(value)) : std::nullopt;
 }
 
 std::optional<qint64> Json::strictInteger(const QJsonValue& value)

@@ -18,6 +18,10 @@ qint64 integer(const QJsonValue& value);
 /// True, or a non-zero `number`.
 bool boolean(const QJsonValue& value);
 
+/// For the places where 0 would mislead, such as a price or a state: none unless it is a number or holds one.
+std::optional<double> optionalNumber(const QJsonValue& value);
+std::optional<qint64> optionalInteger(const QJsonValue& value);
+
 /// For the places where the type matters: a whole JSON number and nothing else.
 std::optional<qint64> strictInteger(const QJsonValue& value);
 
@@ -25,7 +29,8 @@ std::optional<qint64> strictInteger(const QJsonValue& value);
 void fillProperties(void* record, const QMetaObject& type, const QJsonObject& object);
 
 /// Sets each property of a `Q_GADGET` from the key of its name; the others keep their values.
-/// Properties are `QString`, `qint64`, `int`, `double`, `bool` or, to keep a value as it came, `QJsonValue`.
+/// Properties are `QString`, `qint64`, `int`, `double`, `bool`, an optional `qint64` or `double` or, to keep a
+/// value as it came, `QJsonValue`.
 ///
 ///     struct Notice {
 ///         Q_GADGET

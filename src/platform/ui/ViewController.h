@@ -53,6 +53,9 @@ public:
     /// Esc. A screen that has something of its own to close does so and answers true.
     virtual bool goBack() { return false; }
 
+    /// Whether a swipe from the left edge leads back from this screen.
+    bool allowsSwipeBack = true;
+
     bool isViewLoaded() const { return m_loaded; }
     void loadViewIfNeeded();
     Appearance appearance() const { return m_appearance; }

@@ -2,16 +2,16 @@
 
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Theme.h"
 
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
 
 #include <unistd.h>
 
 namespace {
-
-constexpr int messageFontSize = 15;
 
 /// The engine reads these while it is being loaded.
 void prepareEnvironment()
@@ -37,15 +37,11 @@ WebEngine* engine()
 
 WebView::WebView(QWidget* parent)
     : QWidget(parent)
-    , m_message(new QLabel(this))
+    , m_message(new Label({}, Fonts::bodySize, Theme::secondaryText, this))
 {
     m_message->setObjectName("webMessage");
-    QFont font = m_message->font();
-    font.setPixelSize(messageFontSize);
-    m_message->setFont(font);
     m_message->setAlignment(Qt::AlignCenter);
-    m_message->setPalette(QPalette(QColor(131, 132, 139), {}, {}, {}, {}, {}, {}, {}, QColor(238, 238, 238)));
-    m_message->setAutoFillBackground(true);
+    m_message->setBackgroundColor(Theme::background);
     m_message->hide();
 }
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QLabel;
+class Label;
 
 /// Shows web pages. The engine is loaded with the first page; without it the view says so and stays harmless.
 ///
@@ -68,7 +68,7 @@ private:
 
     WebPage* m_page = nullptr;
     QPointer<QWidget> m_pageWidget;
-    QLabel* m_message;
+    Label* m_message;
     QColor m_background = Qt::white;
     Gate m_gate;
     ScriptObject m_scriptObject;

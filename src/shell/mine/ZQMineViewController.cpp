@@ -8,6 +8,8 @@
 #include "member/binding/BindSuccessViewController.h"
 #include "member/feedback/ZQComViewController.h"
 #include "member/profile/MineInfoViewController.h"
+#include "orders/order/OrderListViewController.h"
+#include "orders/wallet/ZQWalletViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Images.h"
@@ -65,8 +67,8 @@ struct MenuCell {
 };
 
 constexpr std::array menu{
-    MenuCell{"零钱包", nullptr},
-    MenuCell{"订单管理", nullptr},
+    MenuCell{"零钱包", make<ZQWalletViewController>},
+    MenuCell{"订单管理", make<OrderListViewController>},
     MenuCell{"官方通知", nullptr},
     MenuCell{"投诉建议", make<ZQComViewController>},
     MenuCell{"关于锦册", make<ZQAboutViewController>},

@@ -1,0 +1,26 @@
+#include "orders/order/OrderStyle.h"
+
+#include "platform/ui/ImageView.h"
+
+#include <QMap>
+
+std::optional<StatusOfPay> OrderStyle::statusOf(std::optional<qint64> code)
+{
+    return code ? statusOfPayFrom(*code) : std::nullopt;
+}
+
+QString OrderStyle::statusText(std::optional<StatusOfPay> status)
+{
+    using enum StatusOfPay;
+    static const QMap<StatusOfPay, QString> texts{{WaitedPay, "待付款"},   {FinishPaid, "已付款"}, {FailedPay, "交易失败"},
+                                                  {Refound, "已退款"}, {Dispatched, "已发货"}, {Experied, "已过期"}};
+    return status ? texts[*status] : QString();
+}
+
+QWidget* OrderStyle::makeBackground(QWidget* parent)
+{
+    auto* background = new ImageView("order_bg", parent);
+    background->setContentMode(ImageView::ContentMode::AspectFill);
+    background->setGeometry(parent->rect());
+    return background;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "messaging/model/StatusOfPay.h"
+
+#include <QColor>
+#include <QString>
+
+/// What the order list and the order detail have in common.
+namespace OrderStyle {
+
+constexpr QColor text(0xdd, 0xdd, 0xdd);
+constexpr QColor border(0x6a, 0x6a, 0x6a);
+constexpr QColor attention(0xe7, 0x4c, 0x3c);
+
+/// None for a code that names no state.
+std::optional<StatusOfPay> statusOf(std::optional<qint64> code);
+/// Empty for an unknown state.
+QString statusText(std::optional<StatusOfPay> status);
+/// The dark picture behind both screens.
+QWidget* makeBackground(QWidget* parent);
+
+} // namespace OrderStyle
