@@ -11,7 +11,7 @@ bool isPaymentReturn(const QString& text)
 {
     // A URL writes its scheme in lower case.
     return text.contains(QString(PingPPPay::urlScheme) + "://safepay")
-        || (!weChatAppId().isEmpty() && text.contains(weChatAppId().toLower() + "://pay"));
+           || (!weChatAppId().isEmpty() && text.contains(weChatAppId().toLower() + "://pay"));
 }
 
 } // namespace
@@ -19,7 +19,8 @@ bool isPaymentReturn(const QString& text)
 bool AppDelegate::openURL(const QUrl& url)
 {
     if (isPaymentReturn(url.toString()))
-        return PaymentClient::handleOpenURL(url, {this, [](const QString& result) { PingPPPay::report(result); }});
+        return PaymentClient::handleOpenURL(url,
+                                            {this, [](const QString& result) { PingPPPay::report(result); }});
     OAuthManager::handelOpenURL(url);
     return handleOpenURL(url);
 }

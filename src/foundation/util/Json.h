@@ -29,8 +29,8 @@ std::optional<qint64> strictInteger(const QJsonValue& value);
 void fillProperties(void* record, const QMetaObject& type, const QJsonObject& object);
 
 /// Sets each property of a `Q_GADGET` from the key of its name; the others keep their values.
-/// Properties are `QString`, `qint64`, `int`, `double`, `bool`, an optional `qint64` or `double` or, to keep a
-/// value as it came, `QJsonValue`.
+/// Properties are `QString`, `qint64`, `int`, `double`, `bool`, an optional `qint64` or `double` or, to keep
+/// a value as it came, `QJsonValue`.
 ///
 ///     struct Notice {
 ///         Q_GADGET

@@ -26,12 +26,15 @@ Row cashBackRow(std::optional<double> amount, std::optional<qint64> status)
     static const QMap<std::optional<qint64>, QString> words{
         {MOrder::Processing, "处理中"}, {MOrder::Claimable, "可返现"}, {MOrder::Claimed, "已返现"}};
     const bool isKnown = amount && words.contains(status);
-    return plainRow("返现", "icon_backMoney", isKnown ? "￥" + AmountText::withPoint(amount) + words[status] : QString());
+    return plainRow("返现", "icon_backMoney",
+                    isKnown ? "￥" + AmountText::withPoint(amount) + words[status] : QString());
 }
 
 Row statusRow(const MOrder& order, bool justPaid)
 {
-    const auto row = [](const QString& text, const QColor& color) { return Row{"状态", "orderStatus", text, color}; };
+    const auto row = [](const QString& text, const QColor& color) {
+        return Row{"状态", "orderStatus", text, color};
+    };
     const auto status = OrderStyle::statusOf(order.status);
     if (justPaid)
         return row("已支付", paidColor);
@@ -39,7 +42,8 @@ Row statusRow(const MOrder& order, bool justPaid)
         return row("到付", OrderStyle::attention);
     if (status == StatusOfPay::WaitedPay)
         return row("待支付", OrderStyle::attention);
-    return row(OrderStyle::statusText(status), status == StatusOfPay::FinishPaid ? paidColor : OrderStyle::attention);
+    return row(OrderStyle::statusText(status),
+               status == StatusOfPay::FinishPaid ? paidColor : OrderStyle::attention);
 }
 
 Offer offerFor(const MOrder& order)
@@ -48,7 +52,8 @@ Offer offerFor(const MOrder& order)
         return Offer::Nothing;
     if (OrderStyle::statusOf(order.status) == StatusOfPay::WaitedPay && order.price)
         return Offer::Payment;
-    return earnsCashBack(order) && order.cashbackStatus == MOrder::Claimable ? Offer::CashBack : Offer::Nothing;
+    return earnsCashBack(order) && order.cashbackStatus == MOrder::Claimable ? Offer::CashBack
+                                                                             : Offer::Nothing;
 }
 
 } // namespace

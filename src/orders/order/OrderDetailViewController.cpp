@@ -26,7 +26,7 @@ using Offer = OrderDetailRows::Offer;
 
 constexpr QMargins margins(15, 10, 15, 12);
 constexpr int spacing = 8;
-constexpr int cornerRadius = 4;
+constexpr int radius = 4;
 constexpr int coverHeight = 44;
 constexpr int buttonHeight = 44;
 constexpr int rowHeight = 60;
@@ -94,7 +94,7 @@ QWidget* OrderDetailViewController::makeCover()
 {
     auto* imgCover = new ImageView("orderCover", this);
     imgCover->setContentMode(ImageView::ContentMode::AspectFill);
-    imgCover->setCornerRadius(cornerRadius);
+    imgCover->setCornerRadius(radius);
     imgCover->setFixedSize(size().shrunkBy(margins).width(), coverHeight);
     return imgCover;
 }
@@ -102,7 +102,7 @@ QWidget* OrderDetailViewController::makeCover()
 QWidget* OrderDetailViewController::makeTable()
 {
     auto* frame = new Panel(tableColor, this);
-    frame->setCornerRadius(cornerRadius);
+    frame->setCornerRadius(radius);
     frame->setBorder(0.5, OrderStyle::border);
     m_tbOrderDetail = new TableView(frame);
     m_tbOrderDetail->setObjectName("tbOrderDetail");
@@ -122,7 +122,7 @@ void OrderDetailViewController::makeAction()
     m_ruleCashBack->setAlignment(Qt::AlignCenter);
     m_btnTryPay = Button::primary({}, this);
     m_btnTryPay->setObjectName("btnTryPay");
-    m_btnTryPay->setCornerRadius(cornerRadius);
+    m_btnTryPay->setCornerRadius(radius);
     m_btnTryPay->setFixedHeight(buttonHeight);
     connect(m_btnTryPay, &Button::clicked, this, &OrderDetailViewController::showPayViewOrWantMoneyBack);
 }
@@ -188,8 +188,9 @@ void OrderDetailViewController::pay(double /*amount*/, QXPaymentChannel channel)
         Clock::after(resultDelay, {qApp, showSuccessPay});
         redrawPaid();
     });
-    m_action = PingPPPay::payOrder(QString::number(m_aMOrder.id), channel, {qApp, [] { printLog("获取支付凭证成功"); }},
-                                   {}, paid, cancelled, {qApp, [] { printLog("支付失败"); }});
+    m_action = PingPPPay::payOrder(QString::number(m_aMOrder.id), channel,
+                                   {qApp, [] { printLog("获取支付凭证成功"); }}, {}, paid, cancelled,
+                                   {qApp, [] { printLog("支付失败"); }});
 }
 
 void OrderDetailViewController::didPay()
@@ -202,7 +203,8 @@ void OrderDetailViewController::didPay()
 
 void OrderDetailViewController::claimCashBack()
 {
-    m_action = MOrder::getOrderCashBack(m_aMOrder.id, {this, &OrderDetailViewController::didClaimCashBack}, {});
+    m_action =
+        MOrder::getOrderCashBack(m_aMOrder.id, {this, &OrderDetailViewController::didClaimCashBack}, {});
 }
 
 void OrderDetailViewController::didClaimCashBack()
@@ -226,11 +228,13 @@ TableViewCell* OrderDetailViewController::cellForRow(TableView& table, IndexPath
     const bool isGoods = indexPath.row == OrderDetailRows::goodsRow;
     auto* cell = table.dequeue<OrderDetailTableViewCell>();
     if (isGoods)
-        ImageLoader::shared().fill(cell->img(), QUrl(imageHostURL() + m_aMOrder.type + "@3x.png"), Images::named("orderNo"));
+        ImageLoader::shared().fill(cell->img(), QUrl(imageHostURL() + m_aMOrder.type + "@3x.png"),
+                                   Images::named("orderNo"));
     else
         cell->img()->setImageName(row.imageName);
     cell->title()->setText(row.title);
-    cell->content()->setFontSize(indexPath.row == OrderDetailRows::numberRow ? numberFontSize : contentFontSize);
+    cell->content()->setFontSize(indexPath.row == OrderDetailRows::numberRow ? numberFontSize
+                                                                             : contentFontSize);
     cell->content()->setWordWrap(isGoods);
     cell->content()->setTextColor(row.color);
     cell->content()->setText(row.content);

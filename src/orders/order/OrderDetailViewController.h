@@ -11,7 +11,9 @@ class Label;
 class QMRVcOfPay;
 
 /// One order, which the member can pay and whose cash back they can claim.
-class OrderDetailViewController : public ViewController, public QMRVcOfPayDelegate, private TableViewDelegate {
+class OrderDetailViewController : public ViewController,
+                                  public QMRVcOfPayDelegate,
+                                  private TableViewDelegate {
     Q_OBJECT
 
 public:

@@ -12,8 +12,9 @@ std::optional<StatusOfPay> OrderStyle::statusOf(std::optional<qint64> code)
 QString OrderStyle::statusText(std::optional<StatusOfPay> status)
 {
     using enum StatusOfPay;
-    static const QMap<StatusOfPay, QString> texts{{WaitedPay, "待付款"},   {FinishPaid, "已付款"}, {FailedPay, "交易失败"},
-                                                  {Refound, "已退款"}, {Dispatched, "已发货"}, {Experied, "已过期"}};
+    static const QMap<StatusOfPay, QString> texts{{WaitedPay, "待付款"},   {FinishPaid, "已付款"},
+                                                  {FailedPay, "交易失败"}, {Refound, "已退款"},
+                                                  {Dispatched, "已发货"},  {Experied, "已过期"}};
     return status ? texts[*status] : QString();
 }
 

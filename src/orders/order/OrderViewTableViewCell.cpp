@@ -28,7 +28,8 @@ void OrderViewTableViewCell::setModel(const OrderListModel& order)
 {
     const auto status = OrderStyle::statusOf(order.status);
     m_ui->statusLabel->setText(OrderStyle::statusText(status));
-    m_ui->statusLabel->setTextColor(status == StatusOfPay::WaitedPay ? OrderStyle::attention : OrderStyle::text);
+    m_ui->statusLabel->setTextColor(status == StatusOfPay::WaitedPay ? OrderStyle::attention
+                                                                     : OrderStyle::text);
     m_ui->cashBackImageView->setVisible(order.cashback);
     m_ui->priceLabel->setText(AmountText::plain(order.price));
     m_ui->typeNameLabel->setText(order.typeName);

@@ -50,8 +50,9 @@ void ZQChangeDetailController::dataToWalletDetail()
         if (reply["data"].isObject())
             showDetail(Json::record<ZQChangeDetailModel>(reply["data"]));
     };
-    KAPIServiceExtension::walletDetail({{"id", idValue}}, {this, success},
-                                       {this, [](int code, const QString&) { printLog(QString::number(code)); }});
+    KAPIServiceExtension::walletDetail(
+        {{"id", idValue}}, {this, success},
+        {this, [](int code, const QString&) { printLog(QString::number(code)); }});
 }
 
 void ZQChangeDetailController::creatChangeDetailView()
@@ -90,7 +91,8 @@ Label* ZQChangeDetailController::addCentred(const QString& text, int fontSize, i
 
 Label* ZQChangeDetailController::addRow(const QString& caption, const QString& value, int top)
 {
-    (new Label(caption, rowFontSize, Theme::secondaryText, this))->setGeometry(margin, top, captionWidth, rowHeight);
+    (new Label(caption, rowFontSize, Theme::secondaryText, this))
+        ->setGeometry(margin, top, captionWidth, rowHeight);
     auto* label = new Label(value, rowFontSize, Theme::secondaryText, this);
     label->setMinimumFontSize(smallestFontSize);
     label->setGeometry(valueLeft, top, width() - valueLeft - margin, rowHeight);

@@ -7,7 +7,8 @@
 class Label;
 struct ZQChangeDetailModel;
 
-/// One movement of the wallet. It shows what the list knows at once, and the rest when the server has answered.
+/// One movement of the wallet. It shows what the list knows at once, and the rest when the server has
+/// answered.
 class ZQChangeDetailController : public ViewController {
     Q_OBJECT
 

@@ -60,7 +60,8 @@ void ZQTransferViewController::addAmountRow()
     m_textField->setInsets(0, margin);
     m_textField->setPlaceholderText(" 输入提现金额");
     m_textField->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
-    m_textField->setGeometry(labelFrame.width(), labelFrame.y(), width() - labelFrame.width(), labelFrame.height());
+    m_textField->setGeometry(labelFrame.width(), labelFrame.y(), width() - labelFrame.width(),
+                             labelFrame.height());
     for (const int top : {labelFrame.y() - 1, rowBottom})
         new Hairline({0, top, width(), 1}, this);
 }

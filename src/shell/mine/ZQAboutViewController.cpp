@@ -5,7 +5,6 @@
 #include "platform/ui/Hairline.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "shell/web/WebViewController.h"
 
 #include <array>
@@ -38,6 +37,7 @@ void ZQAboutViewController::viewDidLoad()
 {
     setBackgroundColor(Theme::background);
     setTitle("关于锦册");
+    allowsSwipeBack = false;
     addHeader();
     addTable();
     addSmallPrint("澜星锦册 版权所有", height() - copyrightFromBottom);
@@ -67,12 +67,6 @@ void ZQAboutViewController::addSmallPrint(const QString& text, int top)
     auto* label = new Label(text, smallPrintFontSize, Theme::secondaryText, this);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry({{(width() - smallPrintSize.width()) / 2, top}, smallPrintSize});
-}
-
-void ZQAboutViewController::allowSwipeBack(bool allowed)
-{
-    if (auto* navigation = navigationController())
-        navigation->interactivePopGestureEnabled = allowed;
 }
 
 int ZQAboutViewController::numberOfRows(int) const

@@ -9,14 +9,11 @@ class ZQAboutViewController : public ViewController, private TableViewDelegate {
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear() override { allowSwipeBack(false); }
-    void viewWillDisappear() override { allowSwipeBack(true); }
 
 private:
     void addHeader();
     void addTable();
     void addSmallPrint(const QString& text, int top);
-    void allowSwipeBack(bool allowed);
 
     int numberOfRows(int section) const override;
     int heightForRow(IndexPath indexPath) const override;
