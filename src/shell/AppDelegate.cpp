@@ -7,6 +7,7 @@
 #include "foundation/util/QMRListenerOfNetwork.h"
 #include "member/binding/BindEssentialViewController.h"
 #include "member/binding/BindPasswordVC.h"
+#include "messaging/Mbulter.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/hosted/WeChatKit.h"
@@ -64,6 +65,8 @@ bool AppDelegate::didFinishLaunchingWithOptions()
 void AppDelegate::applicationWillEnterForeground()
 {
     LocalNotifications::shared().setIconBadgeNumber(0);
+    if (!currentButlerId().isEmpty())
+        Mbulter::shareMbulterManager().getChatTargetId();
     NotificationCenter::post(NotificationApplicationWillEnterForeground);
 }
 

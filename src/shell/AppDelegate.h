@@ -35,6 +35,13 @@ public:
     void setRootViewControllerIsLogin();
     void loginOutUnexpected(const QString& reason) override;
 
+    // The messaging side of a session (AppDelegateSession.cpp).
+
+    void adoptButlers(const QList<Bulter>& butlers) override;
+    QString currentButlerId() const override;
+    void startMessaging() override;
+    void stopMessaging() override;
+
 private:
     void chooseRoot();
     static void reportFirstRun();
