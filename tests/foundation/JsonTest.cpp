@@ -4,6 +4,7 @@
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/R5Json.h"
 #include "platform/core/NotificationCenter.h"
+#include "support/Ui.h"
 
 #include <gmock/gmock.h>
 
