@@ -21,14 +21,10 @@ constexpr int pressedRadius = 6;
 
 } // namespace
 
-CollectionView::CollectionView(CollectionViewDelegate* delegate, QWidget* parent)
-    : Panel(parent)
-    , m_delegate(delegate)
+void CollectionView::setContent(CollectionViewDelegate* delegate,
+                                std::unique_ptr<CollectionViewLayout> layout)
 {
-}
-
-void CollectionView::setCollectionViewLayout(std::unique_ptr<CollectionViewLayout> layout)
-{
+    m_delegate = delegate;
     m_layout = std::move(layout);
     reloadData();
 }
@@ -141,7 +137,7 @@ void CollectionView::moveTo(int offset)
 
 void CollectionView::layOutCells()
 {
-    if (!m_layout || !isVisible())
+    if (!isVisible())
         return;
     for (int section = 0; section < m_delegate->numberOfSections(); ++section) {
         for (int row = 0; row < m_delegate->numberOfItems(section); ++row)

@@ -18,9 +18,10 @@ class CollectionView : public Panel {
     Q_OBJECT
 
 public:
-    CollectionView(CollectionViewDelegate* delegate, QWidget* parent);
+    using Panel::Panel;
 
-    void setCollectionViewLayout(std::unique_ptr<CollectionViewLayout> layout);
+    /// Needed before it is shown.
+    void setContent(CollectionViewDelegate* delegate, std::unique_ptr<CollectionViewLayout> layout);
     void reloadData();
 
     /// A spare cell, or a new one.
@@ -65,7 +66,7 @@ private:
     void recycle(QWidget* cell);
     int resisted(int offset) const;
 
-    CollectionViewDelegate* m_delegate;
+    CollectionViewDelegate* m_delegate = nullptr;
     std::unique_ptr<CollectionViewLayout> m_layout;
     std::map<IndexPath, QWidget*> m_cells;
     QWidgetList m_spares;

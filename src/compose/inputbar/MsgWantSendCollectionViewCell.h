@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/Panel.h"
+
+class Label;
+
+/// The chip of one quick request.
+class MsgWantSendCollectionViewCell : public Panel {
+    Q_OBJECT
+
+public:
+    explicit MsgWantSendCollectionViewCell(QWidget* parent);
+
+    Label* lblTxt = nullptr;
+};
