@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/list/TableView.h"
+#include "platform/ui/Pasteboard.h"
+#include "platform/ui/StatusOverlay.h"
+#include "support/Ui.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+
+/// What the tests of the member's screens do beside tapping and typing.
+namespace Gestures {
+
+inline void paste(const QString& text)
+{
+    Pasteboard::setText(text);
+    Ui::pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+/// Spells with an input method, then commits the text.
+inline void compose(const QString& spelling, const QString& text)
+{
+    QInputMethodEvent preedit(spelling, {});
+    QApplication::sendEvent(QApplication::focusWidget(), &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+}
+
+inline TableView* table()
+{
+    return Ui::find<TableView>("tableView");
+}
+
+inline void tapRow(IndexPath row)
+{
+    Ui::settle();
+    table()->scrollToRow(row);
+    Ui::tap(table()->cellForRow(row));
+}
+
+/// The text that the status overlay is showing, which is then cleared away.
+inline QString takeStatus()
+{
+    const QString text = StatusOverlay::isShowing() ? StatusOverlay::shared().text() : QString();
+    StatusOverlay::dismiss();
+    Ui::settle();
+    return text;
+}
+
+inline void signOutOfProfile()
+{
+    table()->scrollToBottom();
+    Ui::tap("logoutButton");
+    Ui::tapText("确定");
+    Ui::find("txtFldCardNo");
+    Ui::waitForReplies();
+}
+
+} // namespace Gestures
