@@ -144,14 +144,15 @@ void BindEssentialViewController::addNoticeAndButton()
 
 void BindEssentialViewController::liftAboveKeyboard(const TextField* field)
 {
-    const int bottom = field->y() + field->height() - m_scrollView->contentOffset();
+    const int bottom = field->y() + field->height();
     if (const int offset = height() - (bottom + roomBelowField); offset <= 0)
         moveTo(offset);
 }
 
 void BindEssentialViewController::moveTo(int top)
 {
-    animateFrame(m_scrollView, rect().translated(0, top), liftDuration);
+    // It grows as it rises, which brings the button into view on a small screen.
+    animateFrame(m_scrollView, rect().adjusted(0, top, 0, 0), liftDuration);
 }
 
 void BindEssentialViewController::bundle()
