@@ -1,11 +1,13 @@
 #include "member/profile/AvatarChange.h"
 
 #include "foundation/account/UserModel.h"
+#include "foundation/api/KAPIServiceExtension.h"
 #include "foundation/api/MUpToFile.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "member/profile/ProfileEditor.h"
 #include "platform/core/Background.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/image/ImageCodec.h"
@@ -17,24 +19,44 @@
 namespace {
 
 constexpr double strongestCompression = 0.0;
-constexpr auto uploadFailedText = "头像上传失败";
-constexpr auto updateFailedText = "头像更新失败";
 
-/// The change lives as long as a callback of one of its steps holds it.
 std::weak_ptr<AvatarChange> current;
+
+bool isSignedIn(const QString& memberId)
+{
+    return UserModel::shareManager().id == memberId;
+}
+
+void reportFailure(const QString& memberId, const QString& text)
+{
+    printLog(text);
+    if (!isSignedIn(memberId))
+        return;
+    NotificationCenter::post(NotificationChangeAvator);
+    StatusOverlay::showError(text);
+}
 
 } // namespace
 
 AvatarChange::AvatarChange()
     : m_memberId(UserModel::shareManager().id)
     , m_path(UserModel::imgAvatorPath())
+    , m_previous(Files::read(m_path))
 {
 }
 
+// Only the callbacks of its steps hold a change, so every failure ends here, even one that calls none of
+// them.
 AvatarChange::~AvatarChange()
 {
-    // A forced sign-out, or the end of the application, leaves a step without any answer.
-    restoreFile();
+    if (m_stage == Stage::Accepted)
+        return;
+    // Without a file, the avatar is fetched from the image host again.
+    if (!m_previous || !Files::write(m_path, *m_previous))
+        QFile::remove(m_path);
+    const QString text = m_stage == Stage::Uploading ? "头像上传失败" : "头像更新失败";
+    if (qApp)
+        Clock::post({qApp, [memberId = m_memberId, text] { reportFailure(memberId, text); }});
 }
 
 void AvatarChange::start(const QImage& picture)
@@ -47,60 +69,33 @@ void AvatarChange::start(const QImage& picture)
 
 bool AvatarChange::isUnderWay()
 {
-    return !current.expired();
+    const auto change = current.lock();
+    return change && isSignedIn(change->m_memberId);
 }
 
 void AvatarChange::upload(const QByteArray& jpeg)
 {
-    m_previous = Files::read(m_path);
-    m_provisional = isMemberSignedIn() && !jpeg.isEmpty() && Files::write(m_path, jpeg);
-    if (!m_provisional)
-        return fail(uploadFailedText);
+    if (!isSignedIn(m_memberId) || jpeg.isEmpty() || !Files::write(m_path, jpeg))
+        return;
     NotificationCenter::post(NotificationChangeAvator);
 
     const auto uploaded = [self = shared_from_this()](const ObjectStore::Result& result) {
-        if (result.ok() && self->isMemberSignedIn())
-            return self->announce(result.key);
-        // The store may have refused the token, which would otherwise be used for the rest of the day.
-        MUpToFile::clearUpToken();
-        self->fail(uploadFailedText);
+        if (!result.ok())
+            MUpToFile::clearUpToken(); // A token that the store refuses would be kept for a day.
+        else if (isSignedIn(self->m_memberId))
+            self->announce(result.key);
     };
-    MUpToFile::upToFile({}, jpeg, {qApp, uploaded},
-                        {qApp, [self = shared_from_this()] { self->fail(uploadFailedText); }});
+    MUpToFile::upToFile({}, jpeg, {qApp, uploaded}, {});
 }
 
 void AvatarChange::announce(const QString& key)
 {
+    m_stage = Stage::Updating;
     const auto accepted = [self = shared_from_this(), key] {
-        self->m_provisional = false;
-        current.reset();
-        UserModel::shareManager().setAvatar(key);
+        self->m_stage = Stage::Accepted;
+        if (isSignedIn(self->m_memberId))
+            UserModel::shareManager().setAvatar(key);
     };
-    m_request.send(KAPIServiceExtension::updateUserInfoFor, ProfileEditor::withIdentity({{"avatar", key}}),
-                   {qApp, accepted}, {qApp, [self = shared_from_this()] { self->fail(updateFailedText); }});
-}
-
-void AvatarChange::fail(const QString& text)
-{
-    printLog(text);
-    restoreFile();
-    current.reset();
-    if (!isMemberSignedIn())
-        return;
-    NotificationCenter::post(NotificationChangeAvator);
-    StatusOverlay::showError(text);
-}
-
-void AvatarChange::restoreFile()
-{
-    if (!std::exchange(m_provisional, false))
-        return;
-    // Without a file, the avatar is fetched from the image host again.
-    if (!m_previous || !Files::write(m_path, *m_previous))
-        QFile::remove(m_path);
-}
-
-bool AvatarChange::isMemberSignedIn() const
-{
-    return UserModel::shareManager().id == m_memberId;
+    KAPIServiceExtension::updateUserInfoFor(ProfileEditor::withIdentity({{"avatar", key}}), {qApp, accepted},
+                                            {});
 }

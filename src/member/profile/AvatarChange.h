@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/api/SingleRequest.h"
-
 #include <QImage>
 
 #include <memory>
@@ -12,23 +10,22 @@
 class AvatarChange : public std::enable_shared_from_this<AvatarChange> {
 public:
     static void start(const QImage& picture);
-    /// There is one at a time, so that the previous avatar is always one that the server has.
+    /// A member makes one at a time, so that the previous avatar is always one that the server has.
     static bool isUnderWay();
 
     ~AvatarChange();
 
 private:
+    enum class Stage { Uploading, Updating, Accepted };
+
     AvatarChange();
+    Q_DISABLE_COPY_MOVE(AvatarChange)
 
     void upload(const QByteArray& jpeg);
     void announce(const QString& key);
-    void fail(const QString& text);
-    void restoreFile();
-    bool isMemberSignedIn() const;
 
     QString m_memberId;
     QString m_path;
     std::optional<QByteArray> m_previous;
-    bool m_provisional = false; ///< The file holds a picture that the server has not accepted.
-    SingleRequest m_request;
+    Stage m_stage = Stage::Uploading;
 };
