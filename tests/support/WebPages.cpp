@@ -52,14 +52,6 @@ void sendMouse(WebView* view, QEvent::Type type, QPoint point)
     QApplication::sendEvent(surfaceOf(view), &event);
 }
 
-/// The engine drops input until the document has been drawn.
-bool waitUntilDrawn(WebView* view)
-{
-    return waitInPage(view, R"(
-        window.testFrames ??= (function count() { requestAnimationFrame(() => ++testFrames < 3 && count()); })() ?? 0;
-        document.readyState === 'complete' && testFrames >= 3)");
-}
-
 } // namespace
 
 WebView* visibleWebView()
@@ -102,6 +94,13 @@ bool waitInPage(WebView* view, const QString& condition)
 bool waitForPageText(WebView* view, const QString& text)
 {
     return waitInPage(view, QString("document.body?.innerText.includes(%1)").arg(literal(text)));
+}
+
+bool waitUntilDrawn(WebView* view)
+{
+    return waitInPage(view, R"(
+        window.testFrames ??= (function count() { requestAnimationFrame(() => ++testFrames < 3 && count()); })() ?? 0;
+        document.readyState === 'complete' && testFrames >= 3)");
 }
 
 void clickElement(WebView* view, const QString& selector)

@@ -14,6 +14,8 @@ QString pageText(WebView* view);
 /// Waits until the script's value is true.
 [[nodiscard]] bool waitInPage(WebView* view, const QString& condition);
 [[nodiscard]] bool waitForPageText(WebView* view, const QString& text);
+/// Until then the engine drops input, and a screenshot is blank.
+[[nodiscard]] bool waitUntilDrawn(WebView* view);
 
 /// Waits for the element, scrolls it into view and clicks it with the mouse.
 void clickElement(WebView* view, const QString& selector);

@@ -1,11 +1,17 @@
 #include "platform/web/WebView.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Plugins.h"
+#include "support/SandboxProcess.h"
+#include "support/ScriptedServer.h"
+#include "support/Ui.h"
 #include "support/WebPages.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTest>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +20,34 @@ using testing::ElementsAre;
 namespace {
 
 const QString ownOrigin = "https://own.invalid";
+
+const QString failedText = "页面加载失败，请稍后再试";
+
+void servePage(ScriptedServer& server, const QString& path, const QString& html)
+{
+    server.on(path, [html](const Exchange& exchange) { exchange.respond(html.toUtf8(), 200, "text/html"); });
+}
+
+/// 307 is the redirect that keeps the method and the body.
+void redirect(ScriptedServer& server, const QString& path, const QString& target)
+{
+    server.on(path, [target](const Exchange& exchange) {
+        exchange.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nConnection: close\r\nLocation: " + target.toUtf8() + "\r\n\r\n");
+    });
+}
+
+void killRenderersBelow(qint64 process)
+{
+    for (const QFileInfo& thread : QDir(QString("/proc/%1/task").arg(process)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray children = Files::read(thread.filePath() + "/children").value_or("");
+        for (const QString& child : QString(children).split(' ', Qt::SkipEmptyParts)) {
+            if (Files::read("/proc/" + child + "/cmdline").value_or("").contains("--type=renderer"))
+                kill(child.toInt(), SIGKILL);
+            else
+                killRenderersBelow(child.toInt());
+        }
+    }
+}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -29,12 +63,17 @@ protected:
 
     void offerScriptObject(const QString& origin)
     {
-        view.setScriptObject({"app", {"echo", "close"}, {origin}}, {&view, [this](ScriptCall& call) {
-                                                                        callers << call.origin;
-                                                                        if (call.function == "echo")
-                                                                            call.answer =
-                                                                                "<" + call.argument + ">";
-                                                                    }});
+        const auto answer = [this](ScriptCall& call) {
+            callers << call.origin;
+            if (call.function == "echo")
+                call.answer = "<" + call.argument + ">";
+        };
+        view.setScriptObject({"app", {"echo", "close"}, {origin}}, {&view, answer});
+    }
+
+    [[nodiscard]] bool waitForMessage(const QString& text) const
+    {
+        return Ui::waitUntil([&] { return message() == text; });
     }
 
     QString message() const
@@ -60,7 +99,7 @@ TEST_F(WebViewTest, TheFirstInlineScriptGetsItsAnswerAtOnce)
     ASSERT_TRUE(waitForPageText(&view, "ready"));
     EXPECT_THAT(evaluateInPage(&view, "got").toStringList(), ElementsAre("<澜\"星>", "<>", "undefined"));
     EXPECT_THAT(callers, ElementsAre(ownOrigin, ownOrigin, ownOrigin));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+    ASSERT_TRUE(Ui::waitUntil([&] { return !finished.isEmpty(); }));
     EXPECT_EQ(finished[0][0], "标题");
     ASSERT_EQ(thrown.size(), 1);
     EXPECT_EQ(thrown[0][0], "up");
@@ -71,9 +110,9 @@ TEST_F(WebViewTest, TheGateSeesOtherSchemesButOnlyWebAddressesLoad)
     view.loadHtml(R"(<a id=back href="own://result?ok=1">back</a> <a id=refused href="/refused">refused</a>)",
                   ownOrigin);
     clickElement(&view, "#back");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gated.size() == 2; }, 60000));
+    ASSERT_TRUE(Ui::waitUntil([&] { return gated.size() == 2; }));
     clickElement(&view, "#refused");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gated.size() == 3; }, 60000));
+    ASSERT_TRUE(Ui::waitUntil([&] { return gated.size() == 3; }));
     for (const char* address :
          {"file:///etc/passwd", "javascript:document.body.innerText='x'", "data:,x", "::"})
         view.load(QUrl(address));
@@ -81,6 +120,79 @@ TEST_F(WebViewTest, TheGateSeesOtherSchemesButOnlyWebAddressesLoad)
     EXPECT_EQ(pageText(&view), "back refused");
     EXPECT_THAT(gated, ElementsAre("about:blank", "own://result?ok=1", ownOrigin + "/refused"));
     EXPECT_EQ(message(), "");
+}
+
+TEST_F(WebViewTest, AForeignFrameNeitherSeesNorReachesTheScriptObject)
+{
+    ScriptedServer own;
+    ScriptedServer foreign;
+    servePage(foreign, "/frame", R"(<script>
+        parent.postMessage(`${typeof app} ${prompt('silkorbit-call:echo', 'forged')}`, '*')</script>)");
+    servePage(own, "/page", QString(R"(<script>onmessage = e => document.body.append(e.data, app.echo('own'))</script>
+                                       <iframe src="%1/frame"></iframe>)").arg(foreign.url()));
+    offerScriptObject(own.url());
+    view.load(own.url() + "/page");
+
+    EXPECT_TRUE(waitForPageText(&view, "undefined null<own>"));
+    EXPECT_THAT(callers, ElementsAre(own.url()));
+}
+
+TEST_F(WebViewTest, ABodyFollowsRedirectsOnlyWithinItsOrigin)
+{
+    ScriptedServer own;
+    ScriptedServer foreign;
+    redirect(own, "/first", own.url() + "/second");
+    servePage(own, "/second", "at home");
+    servePage(foreign, "/away", "abroad");
+    view.post(own.url() + "/first", "token=secret&", "application/x-www-form-urlencoded; charset=utf-8");
+    ASSERT_TRUE(waitForPageText(&view, "at home"));
+    const Exchange posted = own.waitForRequest("/second");
+    EXPECT_EQ(posted.body, "token=secret&");
+    EXPECT_EQ(posted.headers["content-type"], "application/x-www-form-urlencoded; charset=utf-8");
+
+    redirect(own, "/second", foreign.url() + "/away");
+    view.evaluate("location.reload()"); // Sends the body again.
+    ASSERT_TRUE(waitForPageText(&view, "abroad"));
+    view.post(own.url() + "/first", "token=secret&", "application/x-www-form-urlencoded");
+    foreign.waitForRequest("/away", 2);
+
+    for (const Exchange& request : foreign.requests())
+        EXPECT_EQ(request.method + request.body, "GET");
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(WebViewTest, ACertificateMustBeOfTheExtraAuthorityAndForTheHost)
+{
+    const SandboxProcess trusted;
+    const SandboxProcess stranger;
+    Settings::current().caFile = trusted.settings().caFile;
+    QUrl otherHost(trusted.settings().storeURL);
+    otherHost.setHost("other.localhost"); // The engine resolves it to the same server.
+
+    for (const QUrl& untrusted : {QUrl(stranger.settings().storeURL), otherHost}) {
+        view.load(untrusted);
+        ASSERT_TRUE(waitForMessage(failedText));
+        view.load(trusted.settings().storeURL);
+        ASSERT_TRUE(waitForMessage(""));
+        EXPECT_EQ(view.url(), trusted.settings().storeURL);
+    }
+}
+
+TEST_F(WebViewTest, ItOutlivesAPageThatNeverAnswersAndACrashedRenderer)
+{
+    ScriptedServer server;
+    server.hold("/silent");
+    servePage(server, "/page", "alive");
+    view.load(server.url() + "/silent");
+    server.waitForRequest("/silent");
+    view.load(server.url() + "/page");
+    ASSERT_TRUE(waitForPageText(&view, "alive"));
+
+    killRenderersBelow(QCoreApplication::applicationPid());
+    ASSERT_TRUE(waitForMessage("页面意外关闭，请重新打开"));
+    view.load(server.url() + "/page");
+    EXPECT_TRUE(waitForMessage(""));
+    EXPECT_EQ(pageText(&view), "alive");
 }
 
 TEST_F(WebViewTest, ADragScrollsAndNeitherClicksNorSelects)
@@ -101,8 +213,7 @@ TEST_F(WebViewTest, WithoutTheEngineItSaysSo)
     Plugins::setFolder("/nonexistent");
     view.load(ownOrigin);
 
-    EXPECT_TRUE(QSignalSpy(&view, &WebView::loadFailed).wait(60000));
-    EXPECT_EQ(message(), "网页功能暂不可用");
+    EXPECT_TRUE(waitForMessage("网页功能暂不可用"));
     EXPECT_FALSE(evaluateInPage(&view, "1").isValid());
 }
 

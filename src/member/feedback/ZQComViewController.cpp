@@ -25,6 +25,7 @@ ZQComViewController::ZQComViewController()
     : PagedListViewController(KAPIServiceExtension::ObtainListOfUsers, "暂无投诉记录", "nilTouSu")
 {
     setTitle("投诉建议");
+    allowsSwipeBack = false;
     pager().endsWithoutFirstPage = true;
 }
 
@@ -51,12 +52,6 @@ void ZQComViewController::viewWillAppear()
 void ZQComViewController::viewDidAppear()
 {
     insertHandedBack();
-    navigationController()->interactivePopGestureEnabled = false;
-}
-
-void ZQComViewController::viewWillDisappear()
-{
-    navigationController()->interactivePopGestureEnabled = true;
 }
 
 void ZQComViewController::removeAllRecords()

@@ -14,7 +14,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear() override;
     void viewDidAppear() override;
-    void viewWillDisappear() override;
 
 private:
     /// What a table row shows: a topic, or one of its replies.

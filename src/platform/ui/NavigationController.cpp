@@ -102,7 +102,7 @@ void NavigationController::addPage(ViewController* screen)
     page->bar()->applyStyle(m_style);
     connect(page->bar(), &NavigationBar::backTapped, screen, [screen] { screen->pop(); });
     connect(page, &NavigationPage::swipedBack, this, [this] {
-        if (interactivePopGestureEnabled && topViewController()->allowsSwipeBack
+        if (topViewController()->allowsSwipeBack
             && gestureRecognizerShouldBegin())
             pressWayBack();
     });

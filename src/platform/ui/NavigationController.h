@@ -32,8 +32,6 @@ public:
     void setTitleColor(const QColor& color);
     void setTitleFontSize(int points);
 
-    /// Whether a swipe from the left edge leads back.
-    bool interactivePopGestureEnabled = true;
 
     bool goBack() override;
 

@@ -1,0 +1,113 @@
+#include "foundation/account/UserModel.h"
+#include "OrderScreens.h"
+#include "orders/wallet/WithdrawVc.h"
+#include "orders/wallet/ZQTransferViewController.h"
+#include "orders/wallet/ZQWalletViewController.h"
+#include "platform/net/Http.h"
+#include "support/AppTest.h"
+
+namespace {
+
+const QString transferPath = "/wallet/transfer";
+const QString prompt = "如需提现，请先绑定微信";
+
+class WalletTest : public ScriptedAppTest {
+protected:
+    WalletTest()
+    {
+        signIn();
+        Ui::waitForReplies();
+        server.hold(transferPath);
+    }
+
+    Exchange withdraw(const QString& amount)
+    {
+        const int number = int(server.requests(transferPath).size()) + 1;
+        push(new ZQTransferViewController);
+        Ui::fill("textField", amount);
+        doubleTap("withdrawButton");
+        return server.waitForRequest(transferPath, number);
+    }
+};
+
+TEST_F(WalletTest, TheBalanceIsShownAsItCame)
+{
+    const std::pair<QJsonValue, QString> cases[] = {
+        {QJsonObject{{"balance", 1234567.89}}, "1234567.89"},
+        {QJsonObject{{"balance", "88.00"}}, "88.00"},
+        {QJsonObject{}, "￥0.00"},
+        {QJsonObject{{"balance", QJsonValue::Null}}, ""},
+        {QJsonValue::Null, ""},
+    };
+    for (const auto& [data, text] : cases) {
+        server.succeed("/wallet/balance", data);
+        const auto* wallet = push(new ZQWalletViewController);
+        Ui::waitForReplies();
+        EXPECT_EQ(textIn(wallet, "moneyLabel"), text);
+    }
+}
+
+TEST_F(WalletTest, AnEmptyAmountIsNotSent)
+{
+    push(new ZQTransferViewController);
+    Ui::tap("withdrawButton");
+    EXPECT_TRUE(Ui::shows("请输入提现信息"));
+    EXPECT_TRUE(Ui::find("withdrawButton")->isEnabled());
+    Ui::waitForReplies();
+}
+
+TEST_F(WalletTest, AnAcceptedWithdrawalSaysSoWhateverElseHappens)
+{
+    Clock::setPaused(true);
+    server.hold("/user/info");
+    const Exchange request = withdraw("0.010");
+    EXPECT_EQ(request.form()["amount"], "0.010");
+    request.succeed();
+    ASSERT_TRUE(Ui::waitForStatus("提现成功"));
+    Clock::advance(400ms);
+    EXPECT_TRUE(Ui::shows("提现成功"));
+    EXPECT_FALSE(Ui::screen<ZQTransferViewController>());
+    EXPECT_FALSE(Ui::shows(prompt));
+    EXPECT_EQ(server.requests(transferPath).size(), 1);
+
+    const Exchange leftBehind = withdraw("2");
+    Ui::goBack();
+    leftBehind.succeed();
+    EXPECT_TRUE(Ui::waitForStatus("提现成功"));
+}
+
+TEST_F(WalletTest, AMemberWhoIsKnownNotToBeBoundIsAskedToBind)
+{
+    server.succeed("/user/info", QJsonObject{{"weixinBind", 0}});
+    const Exchange request = withdraw("5");
+    ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 1; }));
+    request.succeed();
+    ASSERT_TRUE(Ui::waitForText(prompt));
+    EXPECT_EQ(StatusOverlay::shared().text(), "提现成功");
+    Ui::tapText("取消");
+    EXPECT_FALSE(Ui::find("withdrawButton")->isEnabled());
+
+    withdraw("5").refuse(1032);
+    Ui::tapText("确定");
+    EXPECT_TRUE(Ui::waitForStatus("暂未安装微信"));
+}
+
+TEST_F(WalletTest, TheSimplerScreenSendsOneYuanOrMoreAndSendsItOnce)
+{
+    UserModel::shareManager().weixinBind = true;
+    push(new WithdrawVc);
+    Ui::fill("txtFldAmount", "0.99");
+    Ui::tap("btnWithdrawNow");
+    EXPECT_TRUE(Ui::shows("最小提现金额为1元"));
+
+    Ui::fill("txtFldAmount", "1234567.89");
+    doubleTap("btnWithdrawNow");
+    const Exchange request = server.waitForRequest(transferPath);
+    EXPECT_EQ(request.form()["amount"], "1234567.89");
+    request.succeed();
+    Ui::waitForReplies();
+    EXPECT_FALSE(Ui::screen<WithdrawVc>());
+    EXPECT_EQ(server.requests(transferPath).size(), 1);
+}
+
+} // namespace
