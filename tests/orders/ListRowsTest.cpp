@@ -39,8 +39,8 @@ TEST_F(ListRowsTest, AnOrderShowsItsOwnTextsOrNone)
         {"status": null, "price": [], "typeName": "副卡"}])");
 
     EXPECT_THAT(rowTexts({"statusLabel", "priceLabel", "useStartTimeLabel", "minLabel", "useEndTimeLabel"}),
-                ElementsAre("待付款|12.5|A|至|B", "已付款|300|A||", "交易失败|1234567.89|B||", "已发货|0|C||", "已过期|1|C||",
-                            "||||", "||||"));
+                ElementsAre("待付款|12.5|A|至|B", "已付款|300|A||", "交易失败|1234567.89|B||", "已发货|0|C||",
+                            "已过期|1|C||", "||||", "||||"));
     const auto* icon = showRow(6)->findChild<ImageView*>("iconImageView");
     EXPECT_EQ(icon->imageName(), "icon_通用订单");
     EXPECT_FALSE(icon->image().isNull());
@@ -59,7 +59,8 @@ TEST_F(ListRowsTest, ATransactionKeepsItsFenAndIsNoSuccessUntilPaid)
 
     Ui::tap(showRow(0));
     Ui::waitForScreen<ZQChangeDetailController>();
-    EXPECT_THAT(Ui::visibleTexts(), testing::IsSupersetOf({"消费", "-1234567.89", "待付款", "77", "app端", "商品名"}));
+    EXPECT_THAT(Ui::visibleTexts(),
+                testing::IsSupersetOf({"消费", "-1234567.89", "待付款", "77", "app端", "商品名"}));
     const Exchange request = server.waitForRequest("/wallet/detail");
     EXPECT_EQ(request.form()["id"], "1024");
     request.succeed(QJsonObject{{"source", 1}, {"orderNum", 5}});

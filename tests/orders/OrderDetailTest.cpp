@@ -1,5 +1,5 @@
-#include "foundation/api/ZQConfig.h"
 #include "OrderScreens.h"
+#include "foundation/api/ZQConfig.h"
 #include "orders/order/OrderDetailViewController.h"
 #include "orders/payment/PingPPPay.h"
 #include "orders/payment/QMRVcOfPay.h"
@@ -24,8 +24,8 @@ const QString failureText = "支付异常，稍后再试";
 
 QJsonObject order(const QJsonObject& changes = {})
 {
-    QJsonObject result{{"id", orderId},  {"num", "N1"},  {"typeName", "酒店"}, {"goodsName", "套房"},
-                       {"price", 88},    {"status", 0},  {"payType", 1},      {"phone", "138"},
+    QJsonObject result{{"id", orderId},     {"num", "N1"},      {"typeName", "酒店"}, {"goodsName", "套房"},
+                       {"price", 88},       {"status", 0},      {"payType", 1},       {"phone", "138"},
                        {"created", "今天"}, {"cashback", true}, {"cashbackPrice", 5}, {"cashbackStatus", 0}};
     for (const QString& key : changes.keys())
         result[key] = changes[key];
@@ -40,7 +40,10 @@ protected:
         server.succeed(chargePath, charge("ch1"));
     }
 
-    QJsonObject charge(const QString& id) const { return {{"id", id}, {"cashierURL", server.url() + "/cashier"}}; }
+    QJsonObject charge(const QString& id) const
+    {
+        return {{"id", id}, {"cashierURL", server.url() + "/cashier"}};
+    }
 
     void open(const QJsonObject& changes = {})
     {
@@ -61,17 +64,21 @@ protected:
 
     static bool returnFromCashier(const QString& chargeId, const QString& result)
     {
-        return Application::shared().receiveURL(QUrl("lanxingjince://safepay?charge=" + chargeId + "&result=" + result));
+        return Application::shared().receiveURL(
+            QUrl("lanxingjince://safepay?charge=" + chargeId + "&result=" + result));
     }
 
-    static QString offer() { return isOnScreen("btnTryPay") ? Ui::find<Button>("btnTryPay")->text() : QString(); }
+    static QString offer()
+    {
+        return isOnScreen("btnTryPay") ? Ui::find<Button>("btnTryPay")->text() : QString();
+    }
 };
 
 TEST_F(OrderDetailTest, TheRowsAndTheButtonFollowTheOrder)
 {
     open();
-    EXPECT_THAT(rowTexts({"title", "content"}),
-                ElementsAre("编号|N1", "类型|酒店", "商品|套房", "金额|88.0", "状态|待支付", "手机|138", "时间|今天"));
+    EXPECT_THAT(rowTexts({"title", "content"}), ElementsAre("编号|N1", "类型|酒店", "商品|套房", "金额|88.0",
+                                                            "状态|待支付", "手机|138", "时间|今天"));
     Ui::tap(showRow(0));
     EXPECT_EQ(Pasteboard::text(), "N1");
     EXPECT_EQ(Ui::find<TableView>()->rectForRow({0, 2}).height(), 60);
@@ -136,7 +143,11 @@ TEST_F(OrderDetailTest, ADoubleTapSendsOneChargeEvenWhenCashBackIsMarkedClaimabl
 TEST_F(OrderDetailTest, ClosingTheSheetPaysNothing)
 {
     open();
-    const std::function<void()> ways[] = {[] { Ui::tap("buttonToDismiss"); }, [] { Ui::tapAt({150, 100}); }, Ui::goBack};
+    const std::function<void()> ways[] = {[] { Ui::tap("buttonToDismiss"); },
+                                          [] {
+                                              Ui::tapAt({150, 100});
+                                          },
+                                          Ui::goBack};
     for (const auto& close : ways) {
         Ui::tap("btnTryPay");
         Ui::settle();
@@ -222,7 +233,8 @@ TEST_F(OrderDetailTest, AChargeThatCannotBePaidSaysWhyAndLeavesTheOrderPayable)
         server.respond(chargePath, reply);
         confirmPayment();
         Ui::waitForReplies();
-        EXPECT_EQ(StatusOverlay::isShowing() ? StatusOverlay::shared().text() : "none", text.isEmpty() ? "none" : text);
+        EXPECT_EQ(StatusOverlay::isShowing() ? StatusOverlay::shared().text() : "none",
+                  text.isEmpty() ? "none" : text);
         EXPECT_TRUE(Application::shared().isActive());
         EXPECT_EQ(offer(), "立即支付");
     }
@@ -246,7 +258,8 @@ TEST_F(OrderDetailTest, ACardChargeCarriesThePagesFieldsAndNoSession)
     server.refuse(path, 1003);
     PingPPPay::payCard("[1]", QXPaymentChannel::WX, {}, {}, {}, {}, {});
     EXPECT_EQ(StatusOverlay::shared().text(), failureText);
-    PingPPPay::payCard(R"({"total": 12800.5, "name": "林", "channel": "own"})", QXPaymentChannel::WX, {}, {}, {}, {}, {});
+    PingPPPay::payCard(R"({"total": 12800.5, "name": "林", "channel": "own"})", QXPaymentChannel::WX, {}, {},
+                       {}, {}, {});
 
     const auto form = server.waitForRequest(path).form();
     EXPECT_THAT(form.keys(), ElementsAre("channel", "deviceId", "name", "nonce", "sign", "total"));

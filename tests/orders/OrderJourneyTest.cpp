@@ -1,5 +1,5 @@
-#include "foundation/account/UserModel.h"
 #include "OrderScreens.h"
+#include "foundation/account/UserModel.h"
 #include "orders/order/OrderDetailViewController.h"
 #include "orders/order/OrderListViewController.h"
 #include "orders/wallet/ZQChangeDetailController.h"

@@ -1,5 +1,5 @@
-#include "foundation/account/UserModel.h"
 #include "OrderScreens.h"
+#include "foundation/account/UserModel.h"
 #include "orders/wallet/WithdrawVc.h"
 #include "orders/wallet/ZQTransferViewController.h"
 #include "orders/wallet/ZQWalletViewController.h"

@@ -32,13 +32,15 @@ void servePage(ScriptedServer& server, const QString& path, const QString& html)
 void redirect(ScriptedServer& server, const QString& path, const QString& target)
 {
     server.on(path, [target](const Exchange& exchange) {
-        exchange.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nConnection: close\r\nLocation: " + target.toUtf8() + "\r\n\r\n");
+        exchange.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nConnection: close\r\nLocation: "
+                            + target.toUtf8() + "\r\n\r\n");
     });
 }
 
 void killRenderersBelow(qint64 process)
 {
-    for (const QFileInfo& thread : QDir(QString("/proc/%1/task").arg(process)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& thread :
+         QDir(QString("/proc/%1/task").arg(process)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QByteArray children = Files::read(thread.filePath() + "/children").value_or("");
         for (const QString& child : QString(children).split(' ', Qt::SkipEmptyParts)) {
             if (Files::read("/proc/" + child + "/cmdline").value_or("").contains("--type=renderer"))
@@ -128,8 +130,10 @@ TEST_F(WebViewTest, AForeignFrameNeitherSeesNorReachesTheScriptObject)
     ScriptedServer foreign;
     servePage(foreign, "/frame", R"(<script>
         parent.postMessage(`${typeof app} ${prompt('silkorbit-call:echo', 'forged')}`, '*')</script>)");
-    servePage(own, "/page", QString(R"(<script>onmessage = e => document.body.append(e.data, app.echo('own'))</script>
-                                       <iframe src="%1/frame"></iframe>)").arg(foreign.url()));
+    servePage(own, "/page",
+              QString(R"(<script>onmessage = e => document.body.append(e.data, app.echo('own'))</script>
+                                       <iframe src="%1/frame"></iframe>)")
+                  .arg(foreign.url()));
     offerScriptObject(own.url());
     view.load(own.url() + "/page");
 

@@ -102,8 +102,7 @@ void NavigationController::addPage(ViewController* screen)
     page->bar()->applyStyle(m_style);
     connect(page->bar(), &NavigationBar::backTapped, screen, [screen] { screen->pop(); });
     connect(page, &NavigationPage::swipedBack, this, [this] {
-        if (topViewController()->allowsSwipeBack
-            && gestureRecognizerShouldBegin())
+        if (topViewController()->allowsSwipeBack && gestureRecognizerShouldBegin())
             pressWayBack();
     });
     m_stage->add(page);

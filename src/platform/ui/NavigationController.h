@@ -32,7 +32,6 @@ public:
     void setTitleColor(const QColor& color);
     void setTitleFontSize(int points);
 
-
     bool goBack() override;
 
 signals:
