@@ -71,6 +71,29 @@ void reportRatio(const QString& name, double value, double baseline, const QStri
     EXPECT_LE(value / baseline, limit) << qUtf8Printable(name);
 }
 
+void compareSteps(const QString& name, const std::function<void(int)>& work,
+                  const std::function<void(int)>& baseline, double limit)
+{
+    constexpr int rounds = 41;
+    constexpr int stepsPerRound = 10;
+    const auto timeRound = [](const std::function<void(int)>& step, int round) {
+        int index = round * stepsPerRound;
+        return medianMilliseconds(stepsPerRound, [&] {
+            step(index++);
+            QCoreApplication::processEvents();
+        });
+    };
+    std::vector<double> times;
+    std::vector<double> baselineTimes;
+    for (int round = 0; round < rounds; ++round) {
+        times.push_back(timeRound(work, round));
+        baselineTimes.push_back(timeRound(baseline, round));
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(baselineTimes);
+    reportRatio(name, times[rounds / 2], baselineTimes[rounds / 2], "ms", limit);
+}
+
 void reportLimit(const QString& name, double value, const QString& unit, double limit)
 {
     printRow(name, value, unit, QString("(at most %1)").arg(limit));

@@ -5,28 +5,13 @@
 
 namespace {
 
-constexpr int rounds = 41;
-constexpr int stepsPerRound = 10;
-
-/// Milliseconds per step with 10,000 rows and with 100. The tables take turns, so that both meet the same
-/// load.
+/// Milliseconds per step with 10,000 rows and with 100.
 void compare(const QString& name, const std::function<void(NumberList&, int step)>& step)
 {
     NumberList large(10'000);
     NumberList small(100);
-    std::map<NumberList*, std::vector<double>> times;
-    for (int round = 0; round < rounds; ++round) {
-        for (NumberList* list : {&large, &small}) {
-            int index = round * stepsPerRound;
-            times[list].push_back(medianMilliseconds(stepsPerRound, [&] {
-                step(*list, index++);
-                QApplication::processEvents();
-            }));
-        }
-    }
-    for (auto& [list, values] : times)
-        std::ranges::sort(values);
-    reportRatio(name, times[&large][rounds / 2], times[&small][rounds / 2], "ms", 1.2);
+    compareSteps(
+        name, [&](int index) { step(large, index); }, [&](int index) { step(small, index); }, 1.2);
 }
 
 TEST(Table, ScrolledFrame)

@@ -1,11 +1,14 @@
 #include "shell/MainTabBarController.h"
 
+#include "ChatVc/ChatBridge.h"
+#include "ChatVc/ChatViewController.h"
+#include "ChatVc/Conversation.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/SystemVersion.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/widgets/UIColorZQ.h"
 #include "platform/core/Clock.h"
-#include "platform/core/UserDefaults.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "shell/mine/ZQMineViewController.h"
@@ -34,8 +37,12 @@ void MainTabBarController::viewDidLoad()
     navigationController()->setBarTintColor(UIColorZQ::ColorNav());
     tabBar()->setTintColor(Qt::black);
     addTab(new WebViewController, privilegeTitle, "tabPrivilege");
-    addTab(new ViewController, "管家", "tabChat");
+    addTab(new ChatBridge, "管家", "tabChat");
     addTab(new ZQMineViewController, mineTitle, "tabMine");
+
+    // A page route or a web page opens the chat without a tap on its tab.
+    NotificationCenter::observe(NotificationChatOpened, this, [this] { selectQmr = ChatTab; });
+    NotificationCenter::observe(NotificationChatClosed, this, [this] { selectQmr = chatClosed; });
 }
 
 void MainTabBarController::viewWillAppear()
@@ -61,7 +68,7 @@ void MainTabBarController::didSelectItem(int index)
 
 bool MainTabBarController::shouldSelectViewController(ViewController* screen)
 {
-    if (screen != viewControllers().at(ChatTab))
+    if (!qobject_cast<ChatBridge*>(screen))
         return true;
     presentChat();
     return false;
@@ -69,6 +76,7 @@ bool MainTabBarController::shouldSelectViewController(ViewController* screen)
 
 void MainTabBarController::presentChat()
 {
-    UserDefaults::setValue(DefaultsKey::unreadNormal, 0);
+    // The conversation clears its own unread counter as it opens.
+    present(new NavigationController(new ChatViewController));
     setMsgUnread();
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/AppTest.h"
+#include "support/Staff.h"
+
+class ChatCell;
+class ChatViewController;
+class ModelOfMsgCellBasic;
+class TableView;
+
+/// The running application's chat against the sandbox. The staff say only what the test makes them say.
+class ChatTest : public AppTest {
+protected:
+    ChatTest();
+
+    /// Signs in if need be, and taps the chat's tab.
+    void openChat();
+    static void closeChat();
+    static void sendText(const QString& text);
+    static void pullHistory();
+
+    static ChatViewController& chat();
+    static TableView& table();
+    /// A negative row counts from the end.
+    static ModelOfMsgCellBasic& row(int index);
+    /// Scrolls the row into view.
+    static ChatCell& cell(int index);
+    static QPoint bubbleCentre(int index);
+    static void tapBubble(int index);
+    /// Holds the bubble, and chooses from its menu.
+    static void choose(int index, const QString& command);
+
+    /// From the top: a text as it is, else "[voice]", "[picture]", "[place]" or "[order]". The member's rows
+    /// begin with ">", and end with "…" while they are sent or "!" when they have failed.
+    static QStringList transcript();
+    static void expectTranscript(const QStringList& rows);
+    const QList<Staff::Received>& waitForStaff(qsizetype count);
+
+    static QImage photo(QSize size, const QColor& color = Qt::darkCyan);
+
+    Staff staff{sandbox};
+};
