@@ -26,6 +26,8 @@ namespace {
 constexpr int defaultSteps = 3000;
 constexpr int stepsBetweenWaysOut = 400;
 constexpr int deepestStack = 60;
+constexpr int firstOrderId = 5000;
+constexpr int orderIds = 30; ///< A few more than the sandbox has.
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -171,8 +173,7 @@ private:
         const auto page =
             oneOf<QString>({"Chat", "BigChat", "Home", "OrderList", "OrderDetail", "PersonalInfo", "Wallet",
                             "Notifycation", "Advice", "About", "Pay", "Me"});
-        const auto orders = sandbox.table("orders");
-        const QString parameter = QString(R"({"orderId":%1})").arg(oneOf(orders)["id"].toInteger());
+        const QString parameter = QString(R"({"orderId":%1})").arg(firstOrderId + below(orderIds));
         staff.push({{"opType", 2}, {"opId", page}, {"opParam", parameter}});
     }
 
