@@ -83,7 +83,7 @@ Response search(const Request& request)
             city.name() + city.districtAt(place.grid) + city.streetAt(place.grid) + place.name;
         return keyword.isEmpty() || !text.contains(keyword);
     });
-    std::ranges::stable_partition(places,
+    std::stable_partition(places.begin(), places.end(),
                                   [&](const City::Place& place) { return place.name.contains(keyword); });
     return collectionOf(places, request);
 }

@@ -12,6 +12,7 @@ struct TileId {
     int x = 0;
     int y = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison with 0 in the generated body for a pointer.
     auto operator<=>(const TileId&) const = default;
 };
 
