@@ -84,7 +84,7 @@ Response search(const Request& request)
         return keyword.isEmpty() || !text.contains(keyword);
     });
     std::stable_partition(places.begin(), places.end(),
-                                  [&](const City::Place& place) { return place.name.contains(keyword); });
+                          [&](const City::Place& place) { return place.name.contains(keyword); });
     return collectionOf(places, request);
 }
 

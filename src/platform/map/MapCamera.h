@@ -12,7 +12,8 @@ struct TileId {
     int x = 0;
     int y = 0;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison with 0 in the generated body for a pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison with 0 in the generated body for a
+    // pointer.
     auto operator<=>(const TileId&) const = default;
 };
 
