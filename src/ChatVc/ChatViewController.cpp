@@ -24,6 +24,8 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Theme.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int transcriptPadding = 7;
@@ -184,26 +186,33 @@ void ChatViewController::pullHistory()
     m_table->refreshHeader()->endRefreshing();
 }
 
+MessageSender& ChatViewController::messageSender() const
+{
+    // A sign-in that ends while the manager chat is open makes the butler current.
+    m_conversation->makeCurrent();
+    return MessageSender::shared();
+}
+
 void ChatViewController::sendMsg(const QString& text)
 {
-    MessageSender::shared().sendText(text);
+    messageSender().sendText(text);
 }
 
 void ChatViewController::finishImagesPick(const QList<QImage>& pictures)
 {
     for (const QImage& picture : pictures)
-        MessageSender::shared().sendPicture(picture);
+        messageSender().sendPicture(picture);
 }
 
 void ChatViewController::finishVoice(const VoiceClip& clip)
 {
-    MessageSender::shared().sendVoice(clip.data, qint64(clip.seconds));
+    messageSender().sendVoice(clip.data, std::max<qint64>(1, qint64(clip.seconds)));
 }
 
 void ChatViewController::sendLocation(const QImage& snapshot, const QString& addressStr,
                                       const QGeoCoordinate& pt)
 {
-    MessageSender::shared().sendLocation(snapshot, addressStr, pt);
+    messageSender().sendLocation(snapshot, addressStr, pt);
 }
 
 void ChatViewController::goingToTyping()

@@ -8,6 +8,7 @@ class Button;
 class Conversation;
 class InputV;
 class ManagerBarButton;
+class MessageSender;
 class TableView;
 class TableviewDelegateQmr;
 
@@ -53,6 +54,7 @@ private:
     void addBarItems();
     void layOut();
 
+    MessageSender& messageSender() const;
     void refreshBar();
     void pullHistory();
     void showProfile();

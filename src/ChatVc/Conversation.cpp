@@ -130,8 +130,7 @@ void Conversation::startHistory()
 {
     // The result of a send may have set a starting point since the last screen went.
     oldestId() = MRCIM::noOldestMsg;
-    if (registry().targetTypeNow() == m_kind)
-        loadOlder();
+    loadOlder();
 }
 
 void Conversation::loadOlder()

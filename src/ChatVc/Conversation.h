@@ -8,7 +8,7 @@
 
 class TableviewDelegateQmr;
 
-/// Posted when the first conversation opens, and when the last one has gone.
+/// Posted when a conversation opens, and when the last one has gone.
 inline constexpr auto NotificationChatOpened = "NotificationChatOpened";
 inline constexpr auto NotificationChatClosed = "NotificationChatClosed";
 

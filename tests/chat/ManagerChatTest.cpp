@@ -19,11 +19,11 @@ TEST_F(ManagerChatTest, TheCardLeadsToASeparateConversation)
 {
     openChat();
     EXPECT_EQ(chat().title(), "管家小澜");
-    Ui::screenshot("chat-empty");
+    screenshot("chat-empty");
     sendText("给管家");
 
     Ui::tap("managerButton");
-    Ui::screenshot("chat-manager-card");
+    screenshot("chat-manager-card");
     Ui::tap("managerCard");
     Ui::tapText("暂不需要");
     EXPECT_FALSE(Ui::shows("召唤大管家"));
@@ -58,7 +58,7 @@ TEST_F(ManagerChatTest, UnreadMessagesAreCountedOnceWhereverTheMemberIs)
     staff.say("二", "m1");
     EXPECT_TRUE(Ui::waitUntil([] { return Ui::find<Badge>("managerBadge")->text() == "2"; }));
     EXPECT_EQ(transcript(), QStringList{"管家的"});
-    Ui::screenshot("chat-manager-badge");
+    screenshot("chat-manager-badge");
 
     Ui::tap("managerButton");
     Ui::settle();

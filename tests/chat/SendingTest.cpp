@@ -50,7 +50,7 @@ TEST_F(SendingTest, WithoutANetworkEveryKindFailsAndKeepsItsContentForAResend)
     Clock::advance(10s);
     expectTranscript({">今晚七点，两位!", ">[picture]!", ">[voice]!", ">[place]!"});
     EXPECT_EQ(MUpToFile::isNeedRequestToGetUptoken(), "");
-    Ui::screenshot("chat-failed");
+    screenshot("chat-failed");
 
     closeChat();
     line.setDown(false);
@@ -86,7 +86,6 @@ TEST_F(SendingTest, AResultFindsItsBubbleAfterRowsHaveMoved)
     chat().finishImagesPick({photo({400, 300})});
     const Exchange second = upload(2);
     EXPECT_TRUE(Ui::find<QLabel>("uploadPercent")->text().endsWith('%'));
-    Ui::screenshot("chat-uploading");
 
     pullHistory();
     choose(3, "删除");

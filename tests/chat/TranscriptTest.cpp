@@ -118,6 +118,27 @@ TEST_F(TranscriptTest, MarkupIsShownAsItsCharacters)
     EXPECT_TRUE(Ui::shows("<h1>小林"));
 }
 
+TEST_F(TranscriptTest, LongContentsStayOnTheScreen)
+{
+    openChat();
+    const QString words = QString("澜星 Orbit 😀 ").repeated(4) + QString(30, 'W');
+    sendText(words);
+    expectTranscript({">" + words});
+    chat().finishVoice({"clip", 60});
+    expectTranscript({">" + words, ">[voice]"});
+    staff.say("", "b1",
+              {{"type", 50}, {"name", "机场CIP贵宾通道"}, {"goodsName", words}, {"price", 1234567.89}});
+    staff.sendContent("location", {{"name", words}, {"latitude", 31.2}, {"longitude", 121.5}});
+    expectTranscript({">" + words, ">[voice]", "[order]", "[place]"});
+    screenshot("chat-long-contents");
+
+    const QRect room = table().rect().adjusted(10, 0, -10, 0);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_TRUE(room.contains(cell(index).bubbleFrame())) << index;
+    cell(2);
+    EXPECT_TRUE(Ui::shows("¥1234567.89"));
+}
+
 TEST_F(TranscriptTest, ABubbleCanBeCopiedAndDeletedForGood)
 {
     openChat();
@@ -141,8 +162,7 @@ TEST_F(TranscriptTest, CardsPlacesPicturesAndTheAvatarOpenTheirScreens)
     openChat();
     sendText("下周的酒店订单");
     ASSERT_TRUE(Ui::waitUntil([] { return transcript().contains("[order]"); }));
-    Ui::waitForReplies();
-    Ui::screenshot("chat-order-card");
+    screenshot("chat-order-card");
     tapBubble(-1);
     const qint64 orderId = Ui::waitForScreen<OrderDetailViewController>()->aOrderId();
     EXPECT_EQ(orderId, sandbox.table("orders").first()["id"].toVariant().toLongLong());
@@ -158,12 +178,11 @@ TEST_F(TranscriptTest, CardsPlacesPicturesAndTheAvatarOpenTheirScreens)
     ASSERT_TRUE(Ui::waitUntil([] { return transcript().contains("[picture]"); }));
     ASSERT_TRUE(
         Ui::waitUntil([] { return dynamic_cast<PictureChatCell&>(cell(-1)).picture().width() >= 150; }));
-    Ui::screenshot("chat-place-and-picture");
+    screenshot("chat-place-and-picture");
     tapBubble(-1);
     const auto* viewer = Ui::find<ImageViewer>();
     EXPECT_TRUE(Ui::waitUntil([viewer] { return viewer->picture().width() > 300; }));
-    Ui::waitForReplies();
-    Ui::screenshot("chat-full-screen-picture");
+    screenshot("chat-full-screen-picture");
     Ui::tap(Ui::find<ImageViewer>());
     Ui::settle();
     EXPECT_FALSE(PhoneWindow::shared().topOverlay());

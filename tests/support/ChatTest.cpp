@@ -7,6 +7,8 @@
 #include "messaging/transcript/ModelOfMsgCellTxt.h"
 #include "platform/list/TableView.h"
 
+#include <QThreadPool>
+
 namespace {
 
 int fromStart(const MTableviewDelegateQmr& list, int index)
@@ -107,7 +109,6 @@ void ChatTest::choose(int index, const QString& command)
     Ui::press(point);
     Clock::advance(600ms);
     Ui::release(point);
-    Ui::screenshot("chat-menu");
     Ui::tapText(command);
 }
 
@@ -134,6 +135,17 @@ const QList<Staff::Received>& ChatTest::waitForStaff(qsizetype count)
     if (!Ui::waitUntil([&] { return staff.received().size() >= count; }))
         throw std::runtime_error("The staff received only " + std::to_string(staff.received().size()));
     return staff.received();
+}
+
+void ChatTest::screenshot(const QString& name)
+{
+    // A picture is fetched, decoded and shrunk, each step after the one before.
+    for (int step = 0; step < 3; ++step) {
+        QThreadPool::globalInstance()->waitForDone();
+        Ui::waitForReplies();
+    }
+    ASSERT_TRUE(Ui::waitUntil([] { return !table().isMoving(); }));
+    Ui::screenshot(name);
 }
 
 QImage ChatTest::photo(QSize size, const QColor& color)

@@ -36,6 +36,8 @@ protected:
     static void expectTranscript(const QStringList& rows);
     const QList<Staff::Received>& waitForStaff(qsizetype count);
 
+    /// Waits for the pictures and the scrolling first.
+    static void screenshot(const QString& name);
     static QImage photo(QSize size, const QColor& color = Qt::darkCyan);
 
     Staff staff{sandbox};

@@ -27,7 +27,9 @@ constexpr int nameFontSize = 11;
 constexpr QSize avatarSize{40, 40};
 constexpr int avatarGap = 4;
 constexpr int cornerRadius = 10;
-constexpr int tailMiddle = 20;
+constexpr int memberTailMiddle = 20;
+/// Higher in its bubble, which the name pushes down from the avatar.
+constexpr int butlerTailMiddle = 15;
 constexpr int markSide = 36;
 
 int avatarTop(const ModelOfMsgCellBasic& model)
@@ -156,7 +158,7 @@ void ChatCell::paintBalloon(QPainter& painter) const
     const QRectF frame(m_bubble);
     const qreal tip = m_mine ? frame.right() : frame.left();
     const qreal root = tip + (m_mine ? -1 : 1) * (tailWidth + 1);
-    const qreal middle = frame.top() + tailMiddle;
+    const qreal middle = frame.top() + (m_mine ? memberTailMiddle : butlerTailMiddle);
     QPainterPath tail({root, middle - tailWidth});
     tail.lineTo(tip, middle);
     tail.lineTo(root, middle + tailWidth);

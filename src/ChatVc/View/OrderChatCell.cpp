@@ -51,7 +51,8 @@ void OrderChatCell::showContent(ModelOfMsgCellBasic& model)
     ToolOfCellInChat::layOut(m_title, order.txt);
     m_icon->setImageName(ServiceIcon::named(order.name));
     m_goods->setText(order.goodsName.simplified());
-    m_price->setText("¥" + QString::number(order.price, 'f', 2));
+    // A card without a readable price holds 0, and must not say that the order is free.
+    m_price->setText(order.price > 0 ? "¥" + QString::number(order.price, 'f', 2) : QString());
     setAccessibleName(order.txt);
     layOutCard();
 }

@@ -45,7 +45,7 @@ void PictureChatCell::showContent(ModelOfMsgCellBasic& model)
     setAccessibleName(location ? "位置 " + name : "图片");
 
     const QImage known = ChatPictures::cachedThumbnail(pictured.imgUrlOrPath, body().size());
-    m_picture = known.isNull() ? pictured.img : known;
+    showPicture(known.isNull() ? pictured.img : known);
     if (known.isNull() && !(location && pictured.imgUrlOrPath.isEmpty())) {
         ChatPictures::loadThumbnail(pictured.imgUrlOrPath, body().size(),
                                     {rowContext(), [this](const QImage& picture) { showPicture(picture); }});
@@ -60,6 +60,7 @@ void PictureChatCell::showContent(ModelOfMsgCellBasic& model)
 void PictureChatCell::showPicture(const QImage& picture)
 {
     m_picture = picture;
+    m_picture.setDevicePixelRatio(1); // A brush would apply another ratio to its position too.
     update();
 }
 
@@ -91,7 +92,7 @@ void PictureChatCell::paintPicture(QPainter& painter) const
         return;
     }
     // As a brush, because a clip path would leave the round corners jagged.
-    const QSizeF size = m_picture.deviceIndependentSize();
+    const QSizeF size = m_picture.size();
     QRectF covering({}, size.scaled(body().size(), Qt::KeepAspectRatioByExpanding));
     covering.moveCenter(QRectF(body()).center());
     const qreal scale = covering.width() / size.width();

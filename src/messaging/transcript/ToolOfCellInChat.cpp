@@ -16,8 +16,8 @@ constexpr double lineHeight = 21;
 constexpr double widthShare = 0.6;
 constexpr double labelSpacing = 1800;
 constexpr double secondsPerDay = 86400;
-constexpr int fewestVoiceBlanks = 8;
-constexpr int mostVoiceBlanks = 38;
+constexpr int fewestVoiceBlanks = 12;
+constexpr int mostVoiceBlanks = 40;
 constexpr float longestVoiceLabel = 9999;
 
 double lastLabelTime = 999999999;
