@@ -30,9 +30,9 @@ void Server::start(const QString& scheme)
     m_origin = QString("%1://127.0.0.1:%2").arg(scheme).arg(port);
 }
 
-void Server::route(const QString& path, Handler handler)
+void Server::route(const QString& path, const Handler& handler)
 {
-    m_routes.insert(path, std::move(handler));
+    m_routes.insert(path, handler);
 }
 
 bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)

@@ -19,7 +19,7 @@ public:
 
     /// Answers the path, whatever the method. A path that ends with "/" takes all below it that has no
     /// route of its own.
-    void route(const QString& path, Handler handler);
+    void route(const QString& path, const Handler& handler);
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

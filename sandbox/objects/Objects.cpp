@@ -4,7 +4,7 @@
 #include "core/Random.h"
 #include "core/Sandbox.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QRegularExpression>
@@ -60,7 +60,7 @@ Response download(Sandbox& sandbox, const Request& request)
 Response drawing(const Request& request)
 {
     const QString file = ":/data/images/" + QFileInfo(request.path).completeBaseName() + ".svg";
-    if (!QFile::exists(file))
+    if (!QFileInfo::exists(file))
         return Response::error(404, "No such drawing");
     QSvgRenderer renderer(file);
     QImage image(renderer.defaultSize(), QImage::Format_RGB32);
