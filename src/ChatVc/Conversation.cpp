@@ -36,6 +36,14 @@ double secondsOf(const ChatMessage& message)
     return double(message.sentTime) / 1000;
 }
 
+/// The greeting outlives a sign-out, and is not for the next member on this device.
+QString storedGreeting()
+{
+    const QString greeted = UserDefaults::text(DefaultsKey::helloWordsMember);
+    const bool isForAnother = !greeted.isEmpty() && greeted != UserModel::shareManager().id;
+    return isForAnother ? QString() : UserDefaults::text(DefaultsKey::helloWords);
+}
+
 } // namespace
 
 Conversation::Conversation(TableviewDelegateQmr* transcript)
@@ -153,7 +161,7 @@ void Conversation::loadOlder()
         }
     }
 
-    const QString greeting = UserDefaults::text(DefaultsKey::helloWords);
+    const QString greeting = storedGreeting();
     if (!more && m_kind == TargetType::Normal && !greeting.isEmpty()
         && !m_transcript->contains(MMsgBasic::noId))
         rows.push_back(TranscriptRows::greeting(greeting));

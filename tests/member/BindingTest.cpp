@@ -9,7 +9,7 @@
 #include "member/profile/MineInfoViewController.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/TextField.h"
-#include "support/AppTest.h"
+#include "support/ChatTest.h"
 
 #include <gmock/gmock.h>
 
@@ -45,11 +45,10 @@ void submitHolder(const QStringList& entries)
     Ui::tap("sureButton");
 }
 
-using Binding = AppTest;
+using Binding = ChatTest;
 
-TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToItsGreeting)
+TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToAGreetingOfItsOwn)
 {
-    usesWebEngine = false;
     signIn(DemoCards::unbound);
     Ui::waitForScreen<BindEssentialViewController>();
     Ui::screenshot("binding-form");
@@ -76,12 +75,23 @@ TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToItsGreeting)
     Ui::tapText("立即体验");
     Ui::settle();
     EXPECT_EQ(PhoneWindow::shared().screens().size(), 1);
-    EXPECT_TRUE(UserDefaults::text(DefaultsKey::helloWords).startsWith("何以安您好"));
+    openChat();
+    sendText("你好");
+    expectTranscript({"何以安您好，欢迎加入澜星锦册。我是您的专属管家，随时听候吩咐。", ">你好"});
+    Ui::screenshot("binding-greeting");
+
+    // The next member on this device has the same butler, and sees neither message.
+    Ui::tap("memberAvatar");
+    Ui::waitForScreen<MineInfoViewController>();
+    signOutOfProfile();
+    signIn(DemoCards::complete);
+    openChat();
+    staff.say("欢迎回来");
+    expectTranscript({"欢迎回来"});
 }
 
 TEST_F(Binding, AnInitialPasswordMustBeChangedAndThenNoLongerSignsIn)
 {
-    usesWebEngine = false;
     DemoCard card = DemoCards::initialPassword;
     signIn(card);
     Ui::waitForScreen<BindPasswordVC>();

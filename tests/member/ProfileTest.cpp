@@ -165,6 +165,20 @@ TEST_F(Profile, APickedAvatarReachesTheServerAndComesBackFromThere)
     EXPECT_TRUE(showsAvatar(picked));
 }
 
+TEST_F(Profile, TheCameraTakesAnAvatar)
+{
+    open(DemoCards::needsCode);
+    tapRow(avatarRow);
+    Ui::tapText("拍照");
+    ASSERT_TRUE(Ui::waitUntil([] { return Ui::find("shutter")->isEnabled(); }));
+    Ui::tap("shutter");
+    Ui::waitForScreen<CropController>();
+    Ui::tap("pickerDone");
+    ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().avatar().isEmpty(); }));
+    EXPECT_EQ(sandbox.record("members", DemoCards::needsCode.id).value("avatar"),
+              UserModel::shareManager().avatar());
+}
+
 class ProfileReplies : public ScriptedAppTest {
 protected:
     void open()

@@ -66,6 +66,8 @@ inline constexpr auto userId = "QX_LastTimeLoginInUserId";
 inline constexpr auto upToken = "QX_QiniuUpToken";
 inline constexpr auto upTokenTime = "QX_QiniuUpTokenTime";
 inline constexpr auto helloWords = "HelloWords";
+/// The id of the member whom `helloWords` greets.
+inline constexpr auto helloWordsMember = "HelloWordsUserId";
 inline constexpr auto unreadManager = "msgnbUnreadManager";
 inline constexpr auto unreadNormal = "msgnbUnreadNormal";
 inline constexpr auto firstRun = "isFisrtLogin";

@@ -193,6 +193,7 @@ void BindEssentialViewController::succeed(const ApiParameters& sent, const QJson
     member.name = sent["name"];
     member.identityCard = sent["identityCard"];
     member.phone = sent["phone"];
+    UserDefaults::setValue(DefaultsKey::helloWordsMember, member.id);
     if (data["msg"].isString())
         UserDefaults::setValue(DefaultsKey::helloWords, data["msg"].toString());
     else
