@@ -18,7 +18,7 @@ QDir folderFromCommandLine()
     parser.setApplicationDescription("Local stand-ins for the servers of Silk Orbit.");
     parser.addHelpOption();
     parser.addOption(option);
-    parser.process(*qApp);
+    parser.process(QCoreApplication::arguments());
     if (parser.value(option).isEmpty())
         parser.showHelp(2);
     return QDir(parser.value(option)).absolutePath();

@@ -34,8 +34,10 @@ void Terminal::fail(const QString& line)
 void Terminal::quitWhenAsked()
 {
     stopEvent = eventfd(0, EFD_CLOEXEC);
-    const auto* notifier = new QSocketNotifier(stopEvent, QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] { QCoreApplication::exit(); });
+    const auto* notifier =
+        new QSocketNotifier(stopEvent, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(),
+                     [] { QCoreApplication::exit(); });
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, raiseStopEvent);
     std::signal(SIGPIPE, SIG_IGN);
