@@ -28,6 +28,7 @@ constexpr QColor rowColor(247, 247, 248);
 constexpr int heightThanViewUnder = 15;
 /// A text that needs this height scrolls in the box instead.
 constexpr int textHeightLimit = 200;
+constexpr int ownInsetOfField = 2;
 constexpr int typingIndicatorInset = 8;
 constexpr auto moveDuration = 250ms;
 constexpr auto firstFocusDelay = 500ms;
@@ -82,7 +83,7 @@ void InputV::initLayout()
     m_ui->btnOfVoice->setBorder(borderWidth, lightGray);
     m_ui->btnOfVoice->setCornerRadius(cornerRadius);
     m_ui->btnOfVoice->hide();
-    m_ui->textField->setInsets(messageInset, messageInset);
+    m_ui->textField->setInsets(messageInset - ownInsetOfField, 0);
 
     m_imgTyping = new TypingIndicator(m_ui->textField);
     auto* hintLayout = new QHBoxLayout(m_ui->textField);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
+#include "platform/media/FileMicrophone.h"
 #include "platform/media/Media.h"
 
 #include <algorithm>
@@ -16,16 +17,18 @@ constexpr auto meterWindow = 100ms;
 
 AudioRecorder::AudioRecorder(QString path, int sampleRate)
     : m_path(std::move(path))
-    , m_recording{.sampleRate = sampleRate}
+    , m_lastMoment{.sampleRate = sampleRate}
 {
 }
 
 bool AudioRecorder::record()
 {
-    m_start.reset();
-    m_recording.samples.clear();
-    if (Media::plugin() && openSource(*Media::plugin()))
-        m_start = Clock::elapsed();
+    MediaPlugin* plugin = Media::plugin();
+    if (!plugin)
+        return false;
+    m_lastMoment.samples.clear();
+    m_encoder = plugin->openAacEncoder(m_lastMoment.sampleRate);
+    m_microphone = openMicrophone(*plugin);
     return isRecording();
 }
 
@@ -33,42 +36,32 @@ bool AudioRecorder::stop()
 {
     if (!isRecording())
         return false;
-    listenToStandIn();
-    m_start.reset();
     m_microphone.reset();
-    const QByteArray file = Media::plugin()->encodeAac(m_recording);
-    m_recording.samples = {};
+    const QByteArray file = m_encoder->finish();
     return !file.isEmpty() && Files::write(m_path, file);
 }
 
-float AudioRecorder::averagePower()
+float AudioRecorder::averagePower() const
 {
-    listenToStandIn();
-    const auto& samples = m_recording.samples;
-    const qsizetype count = std::min(samples.size(), m_recording.samplesIn(meterWindow));
-    const auto window = samples.cend() - count;
-    const float energy = std::inner_product(window, samples.cend(), window, 0.0F);
-    return energy > 0 ? std::max(silence, 10 * std::log10(energy / float(count))) : silence;
+    const QList<float>& samples = m_lastMoment.samples;
+    const float energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0F);
+    return energy > 0 ? std::max(silence, 10 * std::log10(energy / float(samples.size()))) : silence;
 }
 
-bool AudioRecorder::openSource(MediaPlugin& plugin)
+std::unique_ptr<QObject> AudioRecorder::openMicrophone(MediaPlugin& plugin)
 {
-    if (const QString& file = Settings::current().microphoneFile; !file.isEmpty()) {
-        m_standIn = plugin.decode(Files::read(file).value_or(QByteArray()), m_recording.sampleRate);
-        return !m_standIn.samples.isEmpty();
-    }
-    m_standIn = {};
-    m_microphone = plugin.openMicrophone(m_recording.sampleRate,
-                                         [this](const QList<float>& heard) { m_recording.samples += heard; });
-    return m_microphone != nullptr;
+    const auto heard = std::bind_front(&AudioRecorder::hear, this);
+    const QString& file = Settings::current().microphoneFile;
+    if (file.isEmpty())
+        return plugin.openMicrophone(m_lastMoment.sampleRate, heard);
+    Sound sound = plugin.decode(Files::read(file).value_or(QByteArray()), m_lastMoment.sampleRate);
+    return sound.samples.isEmpty() ? nullptr : std::make_unique<FileMicrophone>(std::move(sound), heard);
 }
 
-/// The stand-in is heard in a loop, as fast as the clock runs.
-void AudioRecorder::listenToStandIn()
+void AudioRecorder::hear(const QList<float>& samples)
 {
-    if (!m_start || m_standIn.samples.isEmpty())
-        return;
-    const qsizetype due = m_recording.samplesIn(Clock::elapsed() - *m_start);
-    for (qsizetype index = m_recording.samples.size(); index < due; ++index)
-        m_recording.samples.append(m_standIn.samples.at(index % m_standIn.samples.size()));
+    m_encoder->append(samples);
+    QList<float>& kept = m_lastMoment.samples;
+    kept += samples;
+    kept.remove(0, std::max<qsizetype>(0, kept.size() - m_lastMoment.samplesIn(meterWindow)));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/core/Clock.h"
 #include "platform/media/MediaPlugin.h"
 
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 /// Records mono AAC into one file, from the microphone or from the `microphoneFile` of the settings.
 /// Making one touches no device.
@@ -19,20 +17,19 @@ public:
 
     /// False without a microphone.
     bool record();
-    bool isRecording() const { return m_start.has_value(); }
+    bool isRecording() const { return m_microphone != nullptr; }
     /// Whether this recording is now in the file; when it is not, the file is as it was.
     [[nodiscard]] bool stop();
 
     /// The loudness of the last moment, in decibels below full scale.
-    float averagePower();
+    float averagePower() const;
 
 private:
-    bool openSource(MediaPlugin& plugin);
-    void listenToStandIn();
+    std::unique_ptr<QObject> openMicrophone(MediaPlugin& plugin);
+    void hear(const QList<float>& samples);
 
     QString m_path;
-    Sound m_recording;
-    Sound m_standIn;
-    std::optional<Clock::Duration> m_start;
+    Sound m_lastMoment;
+    std::unique_ptr<MediaPlugin::Encoder> m_encoder;
     std::unique_ptr<QObject> m_microphone;
 };

@@ -22,10 +22,19 @@ public:
     using SamplesHandler = std::function<void(const QList<float>&)>;
     using PictureHandler = std::function<void(const QImage&)>;
 
+    /// Takes a sound piece by piece, so that little is left to do when it ends.
+    class Encoder {
+    public:
+        virtual ~Encoder() = default;
+        virtual void append(const QList<float>& samples) = 0;
+        /// The whole file; empty when there was no sound, or encoding failed.
+        virtual QByteArray finish() = 0;
+    };
+
     virtual ~MediaPlugin() = default;
 
-    /// AAC in ADTS frames; empty when there is nothing to encode.
-    virtual QByteArray encodeAac(const Sound& sound) = 0;
+    /// Makes mono AAC in ADTS frames.
+    virtual std::unique_ptr<Encoder> openAacEncoder(int sampleRate) = 0;
     /// No samples when the bytes are no sound file.
     virtual Sound decode(const QByteArray& file, int sampleRate) = 0;
 

@@ -1,7 +1,5 @@
 #include "platform/plugins/media/AacEncoder.h"
 
-#include "platform/plugins/media/Libav.h"
-
 #include <algorithm>
 #include <array>
 
@@ -28,57 +26,62 @@ QByteArray adtsHeader(int sampleRate, int payloadSize)
     return {header.data(), adtsHeaderSize};
 }
 
-Libav::Codec openEncoder(int sampleRate)
-{
-    Libav::Codec codec(avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_AAC)));
-    codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
-    codec->sample_rate = sampleRate;
-    codec->bit_rate = qint64(sampleRate) * bitsPerSample;
-    av_channel_layout_default(&codec->ch_layout, 1);
+} // namespace
 
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "aac_coder", "fast", 0); // A minute is encoded while the finger lifts.
-    const bool opened = avcodec_open2(codec.get(), nullptr, &options) >= 0;
-    av_dict_free(&options);
-    return opened ? std::move(codec) : nullptr;
+AacEncoder::AacEncoder(int sampleRate)
+    : m_codec(avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_AAC)))
+{
+    m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    m_codec->sample_rate = sampleRate;
+    m_codec->bit_rate = qint64(sampleRate) * bitsPerSample;
+    av_channel_layout_default(&m_codec->ch_layout, 1);
+    if (avcodec_open2(m_codec.get(), nullptr, nullptr) < 0)
+        m_codec.reset();
 }
 
-Libav::Frame frameAt(const AVCodecContext& codec, const QList<float>& samples, qsizetype first)
+void AacEncoder::append(const QList<float>& samples)
 {
-    Libav::Frame frame(av_frame_alloc());
-    frame->format = codec.sample_fmt;
-    frame->nb_samples = int(std::min<qsizetype>(codec.frame_size, samples.size() - first));
-    frame->pts = first;
-    av_channel_layout_copy(&frame->ch_layout, &codec.ch_layout);
-    if (av_frame_get_buffer(frame.get(), 0) >= 0)
-        std::copy_n(samples.begin() + first, frame->nb_samples, reinterpret_cast<float*>(frame->data[0]));
-    return frame;
+    m_waiting += samples;
+    while (m_codec && m_waiting.size() >= m_codec->frame_size)
+        encodeWaiting(m_codec->frame_size);
+}
+
+QByteArray AacEncoder::finish()
+{
+    if (m_codec && !m_waiting.isEmpty())
+        encodeWaiting(int(m_waiting.size()));
+    if (m_codec)
+        encode(nullptr);
+    return m_codec ? m_file : QByteArray();
+}
+
+void AacEncoder::encodeWaiting(int count)
+{
+    const Libav::Frame frame(av_frame_alloc());
+    frame->format = m_codec->sample_fmt;
+    frame->nb_samples = count;
+    frame->pts = m_encodedSamples;
+    av_channel_layout_copy(&frame->ch_layout, &m_codec->ch_layout);
+    if (av_frame_get_buffer(frame.get(), 0) < 0) {
+        m_codec.reset();
+        return;
+    }
+    std::copy_n(m_waiting.cbegin(), count, reinterpret_cast<float*>(frame->data[0]));
+    m_waiting.remove(0, count);
+    m_encodedSamples += count;
+    encode(frame.get());
 }
 
 /// No frame flushes the encoder.
-bool appendEncoded(AVCodecContext* codec, const AVFrame* frame, QByteArray& file)
+void AacEncoder::encode(const AVFrame* frame)
 {
-    if (avcodec_send_frame(codec, frame) < 0)
-        return false;
+    if (avcodec_send_frame(m_codec.get(), frame) < 0) {
+        m_codec.reset();
+        return;
+    }
     const Libav::Packet packet(av_packet_alloc());
-    while (avcodec_receive_packet(codec, packet.get()) >= 0) {
-        file += adtsHeader(codec->sample_rate, packet->size);
-        file.append(reinterpret_cast<const char*>(packet->data), packet->size);
+    while (avcodec_receive_packet(m_codec.get(), packet.get()) >= 0) {
+        m_file += adtsHeader(m_codec->sample_rate, packet->size);
+        m_file.append(reinterpret_cast<const char*>(packet->data), packet->size);
     }
-    return true;
-}
-
-} // namespace
-
-QByteArray AacEncoder::encode(const Sound& sound)
-{
-    const Libav::Codec codec = openEncoder(sound.sampleRate);
-    if (!codec || sound.samples.isEmpty())
-        return {};
-    QByteArray file;
-    for (qsizetype first = 0; first < sound.samples.size(); first += codec->frame_size) {
-        if (!appendEncoded(codec.get(), frameAt(*codec, sound.samples, first).get(), file))
-            return {};
-    }
-    return appendEncoded(codec.get(), nullptr, file) ? file : QByteArray();
 }

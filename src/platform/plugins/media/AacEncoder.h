@@ -1,10 +1,22 @@
 #pragma once
 
 #include "platform/media/MediaPlugin.h"
+#include "platform/plugins/media/Libav.h"
 
-namespace AacEncoder {
+/// Mono AAC in ADTS frames.
+class AacEncoder : public MediaPlugin::Encoder {
+public:
+    explicit AacEncoder(int sampleRate);
 
-/// AAC in ADTS frames; empty when there is nothing to encode.
-QByteArray encode(const Sound& sound);
+    void append(const QList<float>& samples) override;
+    QByteArray finish() override;
 
-} // namespace AacEncoder
+private:
+    void encodeWaiting(int count);
+    void encode(const AVFrame* frame);
+
+    Libav::Codec m_codec; ///< None after a failure.
+    QList<float> m_waiting;
+    qint64 m_encodedSamples = 0;
+    QByteArray m_file;
+};

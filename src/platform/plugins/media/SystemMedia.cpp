@@ -55,9 +55,9 @@ SystemMedia::SystemMedia()
     av_log_set_level(AV_LOG_QUIET);
 }
 
-QByteArray SystemMedia::encodeAac(const Sound& sound)
+std::unique_ptr<MediaPlugin::Encoder> SystemMedia::openAacEncoder(int sampleRate)
 {
-    return AacEncoder::encode(sound);
+    return std::make_unique<AacEncoder>(sampleRate);
 }
 
 Sound SystemMedia::decode(const QByteArray& file, int sampleRate)

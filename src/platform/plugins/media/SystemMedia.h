@@ -13,7 +13,7 @@ class SystemMedia : public QObject, public MediaPlugin {
 public:
     SystemMedia();
 
-    QByteArray encodeAac(const Sound& sound) override;
+    std::unique_ptr<Encoder> openAacEncoder(int sampleRate) override;
     Sound decode(const QByteArray& file, int sampleRate) override;
 
     std::unique_ptr<QObject> openMicrophone(int sampleRate, SamplesHandler heard) override;
