@@ -46,7 +46,7 @@ protected:
         Ui::settle();
         EXPECT_FALSE(Application::shared().isActive());
         if (!screenshot.isEmpty()) {
-            ASSERT_TRUE(waitForPageText(view, "演示") && waitUntilDrawn(view));
+            ASSERT_TRUE(waitForPageText(view, "演示") && waitUntilPainted(view));
             Ui::screenshot(screenshot);
         }
         clickElement(view, selector);
@@ -54,11 +54,12 @@ protected:
         Ui::waitForReplies();
     }
 
-    static void confirmPayment(const QString& choice)
+    static void confirmPayment(const QString& choice, const QString& screenshot = {})
     {
         Ui::tap("btnTryPay");
         Ui::tap(choice);
-        Ui::screenshot("payment-sheet");
+        if (!screenshot.isEmpty())
+            Ui::screenshot(screenshot);
         Ui::tap("buttonToPay");
     }
 
@@ -87,7 +88,7 @@ TEST_F(OrderJourneyTest, AnOrderIsPaidAndItsCashBackIsWithdrawnAfterBindingWeCha
 {
     openNewestOrder();
     Ui::screenshot("order-detail");
-    confirmPayment("btnOfSecondChoice");
+    confirmPayment("btnOfSecondChoice", "payment-sheet");
     answerHostedPage("#pay", "cashier");
     ASSERT_TRUE(Ui::waitForStatus("支付成功"));
     EXPECT_EQ(sandbox.table("charges").value(0)["channel"], "alipay");

@@ -103,6 +103,16 @@ bool waitUntilDrawn(WebView* view)
         document.readyState === 'complete' && testFrames >= 3)");
 }
 
+bool waitUntilPainted(WebView* view)
+{
+    return waitUntilDrawn(view) && Ui::waitUntil([view] {
+        const QImage shown = view->grab().toImage();
+        QImage blank = shown;
+        blank.fill(shown.pixelColor(0, 0));
+        return shown != blank;
+    });
+}
+
 void clickElement(WebView* view, const QString& selector)
 {
     const QString element = QString("document.querySelector(%1)").arg(literal(selector));

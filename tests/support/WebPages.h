@@ -14,8 +14,10 @@ QString pageText(WebView* view);
 /// Waits until the script's value is true.
 [[nodiscard]] bool waitInPage(WebView* view, const QString& condition);
 [[nodiscard]] bool waitForPageText(WebView* view, const QString& text);
-/// Until then the engine drops input, and a screenshot is blank.
+/// Until then the engine drops input.
 [[nodiscard]] bool waitUntilDrawn(WebView* view);
+/// Waits until the window shows more of the page than its background, as a screenshot needs.
+[[nodiscard]] bool waitUntilPainted(WebView* view);
 
 /// Waits for the element, scrolls it into view and clicks it with the mouse.
 void clickElement(WebView* view, const QString& selector);

@@ -212,6 +212,16 @@ TEST_F(WebViewTest, ADragScrollsAndNeitherClicksNorSelects)
               "undefined::375");
 }
 
+TEST_F(WebViewTest, AScriptsDialogsOpenNoDesktopWindow)
+{
+    PhoneWindow::shared().show();
+    view.loadHtml("<script>alert('first'); alert('second'); document.write(confirm('?'), prompt('?'))</script>");
+
+    ASSERT_TRUE(waitForPageText(&view, "falsenull"));
+    EXPECT_TRUE(Ui::shows("first"));
+    EXPECT_FALSE(Ui::shows("second"));
+}
+
 TEST_F(WebViewTest, WithoutTheEngineItSaysSo)
 {
     Plugins::setFolder("/nonexistent");

@@ -45,6 +45,7 @@ class WebPageDelegate {
 public:
     virtual bool shouldNavigate(const QUrl& url) = 0;
     virtual void scriptDidCall(ScriptCall& call) = 0;
+    virtual void scriptDidAlert(const QString& message) = 0;
     virtual void scriptDidThrow(const QString& message) = 0;
     virtual void loadDidStart() = 0;
     virtual void loadDidFinish() = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Theme.h"
@@ -119,6 +120,13 @@ void WebView::scriptDidCall(ScriptCall& call)
 {
     if (m_scriptObject.origins.contains(call.origin) && m_scriptObject.functions.contains(call.function))
         m_scriptHandler(call);
+}
+
+// The script does not wait for the member, so a page could otherwise bury the window in alerts.
+void WebView::scriptDidAlert(const QString& message)
+{
+    if (isVisible() && !m_alert)
+        m_alert = Alert::show("提示", message, {"确定"});
 }
 
 void WebView::scriptDidThrow(const QString& message)

@@ -56,6 +56,7 @@ protected:
 private:
     bool shouldNavigate(const QUrl& url) override;
     void scriptDidCall(ScriptCall& call) override;
+    void scriptDidAlert(const QString& message) override;
     void scriptDidThrow(const QString& message) override;
     void loadDidStart() override;
     void loadDidFinish() override;
@@ -69,6 +70,7 @@ private:
     WebPage* m_page = nullptr;
     QPointer<QWidget> m_pageWidget;
     Label* m_message;
+    QPointer<QWidget> m_alert;
     QColor m_background = Qt::white;
     Gate m_gate;
     ScriptObject m_scriptObject;
