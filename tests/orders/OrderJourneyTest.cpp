@@ -145,6 +145,21 @@ TEST_F(OrderJourneyTest, ACancelledOrFailedPaymentLeavesTheOrderPayable)
     EXPECT_EQ(sandbox.table("charges").value(0)["channel"], "wx");
 }
 
+TEST_F(OrderJourneyTest, TheButlersOrderCardIsOpenedAndPaid)
+{
+    signIn();
+    Ui::tap("tab1");
+    Ui::settle();
+    Ui::fill("txtViewOfMsg", "订单");
+    Ui::pressKey(Qt::Key_Return);
+    Ui::tapText("望湖别院 庭院套房一晚");
+    Ui::waitForScreen<OrderDetailViewController>();
+    confirmPayment("btnOfFirstChoice");
+    answerHostedPage("#pay");
+
+    EXPECT_THAT(rowTexts({"content"}), testing::IsSupersetOf({"1888.5", "￥94.4可返现", "已付款"}));
+}
+
 TEST_F(OrderJourneyTest, EveryOrderIsSeenOnceAndInOrder)
 {
     usesWebEngine = false;
