@@ -106,11 +106,11 @@ bool waitUntilDrawn(WebView* view)
 bool waitUntilPainted(WebView* view)
 {
     return waitUntilDrawn(view) && Ui::waitUntil([view] {
-        const QImage shown = view->grab().toImage();
-        QImage blank = shown;
-        blank.fill(shown.pixelColor(0, 0));
-        return shown != blank;
-    });
+               const QImage shown = view->grab().toImage();
+               QImage blank = shown;
+               blank.fill(shown.pixelColor(0, 0));
+               return shown != blank;
+           });
 }
 
 void clickElement(WebView* view, const QString& selector)

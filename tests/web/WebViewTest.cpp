@@ -215,7 +215,8 @@ TEST_F(WebViewTest, ADragScrollsAndNeitherClicksNorSelects)
 TEST_F(WebViewTest, AScriptsDialogsOpenNoDesktopWindow)
 {
     PhoneWindow::shared().show();
-    view.loadHtml("<script>alert('first'); alert('second'); document.write(confirm('?'), prompt('?'))</script>");
+    view.loadHtml(
+        "<script>alert('first'); alert('second'); document.write(confirm('?'), prompt('?'))</script>");
 
     ASSERT_TRUE(waitForPageText(&view, "falsenull"));
     EXPECT_TRUE(Ui::shows("first"));
