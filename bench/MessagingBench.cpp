@@ -120,7 +120,8 @@ TEST_F(Messaging, Idle)
     const double busyMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
 
     EXPECT_EQ(MessagingClient::shared().status(), ConnectionStatus::Connected);
-    reportLimit("messaging: share of a core, connected and idle", 100 * busyMs / double(watch.elapsed()), "%", 1);
+    reportLimit("messaging: share of a core, connected and idle", 100 * busyMs / double(watch.elapsed()), "%",
+                1);
 }
 
 } // namespace
