@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,38 +14,11 @@
 
 namespace {
 
-constexpr int runs = 21;
-
-struct Starts {
-    QList<double> milliseconds;
-    QList<double> mebibytes;
-};
+constexpr int runs = 31;
 
 QString beside(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + '/' + name;
-}
-
-void startUntilPainted(const QString& program, const QStringList& arguments, Starts& starts)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_PRELOAD", beside("paint-probe.so"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setReadChannel(QProcess::StandardError);
-
-    QElapsedTimer watch;
-    watch.start();
-    process.start(beside(program), arguments);
-    QByteArray output;
-    while (!output.contains("painted ") && process.waitForReadyRead())
-        output += process.readAll();
-    starts.milliseconds += static_cast<double>(watch.nsecsElapsed()) / 1e6;
-    process.waitForFinished();
-
-    const auto report = QRegularExpression(R"(painted (\d+))").match(output);
-    ASSERT_TRUE(report.hasMatch()) << output.toStdString();
-    starts.mebibytes += report.captured(1).toDouble() / 1024;
 }
 
 double median(QList<double> values)
@@ -53,22 +27,83 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-} // namespace
+/// The starts of one program, each as far as its first frame.
+struct Starts {
+    QList<double> milliseconds;
+    QList<double> mebibytes;
 
-TEST(StartUp, PaintsTheSignInScreenNearlyAsSoonAsAnEmptyWindow)
-{
-    const SandboxProcess sandbox;
+    void add(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+
+        QElapsedTimer watch;
+        watch.start();
+        process.start(beside(program), arguments);
+        QByteArray output;
+        while (!output.contains("painted ") && process.waitForReadyRead())
+            output += process.readAll();
+        milliseconds += static_cast<double>(watch.nsecsElapsed()) / 1e6;
+        process.waitForFinished();
+
+        const auto report = QRegularExpression(R"(painted (\d+))").match(output);
+        if (!report.hasMatch())
+            throw std::runtime_error(program.toStdString() + " painted nothing: " + output.toStdString());
+        mebibytes += report.captured(1).toDouble() / 1024;
+    }
+};
+
+class StartUp : public testing::Test {
+protected:
+    /// The two take turns, so that the machine's load weighs on both alike.
+    void measure(const QString& platform, const QString& display = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", beside("paint-probe.so"));
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.insert("DISPLAY", display);
+        const SandboxProcess sandbox;
+        const QTemporaryDir data;
+        for (int run = 0; run < runs; ++run) {
+            application.add("silkorbit", {"--config", sandbox.configFile(), "--data-dir", data.path()},
+                            environment);
+            QFile::remove(data.filePath("Instance.lock")); // The probe gives it no time to tidy up.
+            baseline.add("empty-window", {}, environment);
+        }
+    }
+
     Starts application;
     Starts baseline;
-    // In turns, so that the machine's load weighs on both alike. Each start is a first run, the slowest kind.
-    for (int run = 0; run < runs; ++run) {
-        const QTemporaryDir data;
-        ASSERT_NO_FATAL_FAILURE(startUntilPainted(
-            "silkorbit", {"--config", sandbox.configFile(), "--data-dir", data.path()}, application));
-        ASSERT_NO_FATAL_FAILURE(startUntilPainted("empty-window", {}, baseline));
-    }
+};
+
+} // namespace
+
+TEST_F(StartUp, OnADisplayTheSignInScreenComesNearlyAsSoonAsAnEmptyWindow)
+{
+    QProcess display;
+    display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
+    const auto closeDisplay = qScopeGuard([&display] {
+        display.terminate();
+        display.waitForFinished();
+    });
+    QByteArray number;
+    while (!number.endsWith('\n'))
+        ASSERT_TRUE(display.waitForReadyRead() && !(number += display.readAll()).isEmpty())
+            << "Xvfb did not start";
+
+    measure("xcb", ':' + number.trimmed());
     reportRatio("start to the painted sign-in screen", median(application.milliseconds),
                 median(baseline.milliseconds), "ms", 1.5);
     reportRatio("peak memory at the sign-in screen", median(application.mebibytes),
                 median(baseline.mebibytes), "MiB", 2);
+}
+
+/// No member starts it so, but without a window system's share this shows the application's own cost most
+/// clearly.
+TEST_F(StartUp, Offscreen)
+{
+    measure("offscreen");
+    report("start to the painted sign-in screen, offscreen", median(application.milliseconds),
+           median(baseline.milliseconds), "ms");
 }

@@ -53,8 +53,10 @@ bool AppDelegate::didFinishLaunchingWithOptions()
     HelpCommon::initCassyler();
     showMainViewController();
     WeChatKit::registerApp(weChatAppId());
+    startPushClient();
     chooseRoot();
     LocalNotifications::shared().setIconBadgeNumber(0);
+    registToken1();
     QMRListenerOfNetwork::startListenStatusOfNetwork();
     if (!MapKit::start(mapSdkKey()))
         printLog("manager start failed!");
@@ -118,10 +120,12 @@ void AppDelegate::reportFirstRun()
         printLog(line);
         NotificationCenter::post(ShowADChange);
     };
-    if (UserDefaults::value(DefaultsKey::firstRun).typeId() == QMetaType::Bool)
+    const QVariant stored = UserDefaults::value(DefaultsKey::firstRun);
+    if (stored.typeId() == QMetaType::Bool)
         NotificationCenter::post(ShowADChange);
     else
         MCommandRequest::applicationStart({qApp, [reported] { reported("start成功"); }},
                                           {qApp, [reported] { reported("start失败"); }});
-    UserDefaults::setValue(DefaultsKey::firstRun, false);
+    if (stored.typeId() != QMetaType::Bool || stored.toBool())
+        UserDefaults::setValue(DefaultsKey::firstRun, false);
 }

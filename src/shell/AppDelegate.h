@@ -1,12 +1,17 @@
 #pragma once
 
 #include "foundation/account/SessionDelegate.h"
+#include "platform/core/Callback.h"
 #include "platform/ui/ApplicationDelegate.h"
+#include "shell/Pages.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 class MainTabBarController;
 class NavigationController;
+struct LocalNotification;
+struct NotificationZQ;
 
 /// Starts the application, chooses the window's root, and takes in pushes and opened URLs.
 class AppDelegate : public ApplicationDelegate, public SessionDelegate {
@@ -42,9 +47,36 @@ public:
     void startMessaging() override;
     void stopMessaging() override;
 
+    // Pushes and notifications (AppDelegateNotifications.cpp).
+
+    /// Only records the event.
+    static void didReceiveRemoteNotification(const QJsonObject& payload);
+    void didReceiveRemoteNotification(const QJsonObject& payload, const Callback<>& completionHandler);
+    /// Routes a payload, provided that it carries "opParam".
+    void dealNotificationInfo(const QJsonValue& payload);
+    static void onlineConfigCallBack(const QString& note);
+
+    // Page routing (AppDelegateRouting.cpp).
+
+    void dealNotification(const NotificationZQ& record);
+    /// False while nobody is signed in, and when the record's page is the one on screen.
+    bool needChangePage(const NotificationZQ& record) const;
+
 private:
     void chooseRoot();
     static void reportFirstRun();
+
+    void startPushClient();
+    void registToken1();
+    void didReceivePayload(const QString& payloadId);
+    void didReceiveLocalNotification(const LocalNotification& notification);
+
+    bool isMainScreen() const;
+    bool isShown(TypeOfPage page, const QString& opParam) const;
+    void openPage(TypeOfPage page, const QString& opParam);
+    void openWebPage(const QString& address) const;
+    /// Clears away what covers the tab bar, then does what a tap on the page's tab does.
+    void switchTab(TypeOfPage page);
 
     QPointer<NavigationController> m_aLoginAndRegistVc;
     QPointer<NavigationController> m_mainTabBarVC;

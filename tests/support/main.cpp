@@ -14,7 +14,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // Keeps tests out of the developer's keychain.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QTemporaryDir folder;
     qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
     const QApplication application(argc, argv);

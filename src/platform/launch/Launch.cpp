@@ -103,7 +103,6 @@ int runApplication(int argc, char** argv, const QString& displayName, const Dele
     umask(S_IRWXG | S_IRWXO);
     QCoreApplication::setApplicationName("silkorbit");
     QCoreApplication::setApplicationVersion(Device::applicationVersion());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication::setApplicationDisplayName(displayName);
     QGuiApplication::setDesktopFileName("silkorbit");
 

@@ -82,14 +82,21 @@ QPixmap ImageView::render() const
 {
     const qreal scale = devicePixelRatioF();
     QRectF target(QPointF(), drawnSize() * scale);
-    QPixmap pixmap(size() * scale);
-    target.moveCenter(QRectF(pixmap.rect()).center());
+    const QRect frame(QPoint(), size() * scale);
+    target.moveCenter(QRectF(frame).center());
 
     // A painter scales up well but down coarsely, so a large picture is made smaller first.
-    QImage source = m_imageName.isEmpty() ? m_image : Images::named(m_imageName, drawnSize());
+    const bool redrawn = !m_imageName.isEmpty() && drawnSize() != Images::sizeInPoints(m_image);
+    QImage source = redrawn ? Images::named(m_imageName, drawnSize()) : m_image;
     if (source.width() > target.width())
         source = source.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (source.rect() == frame && target == frame && cornerRadius() <= 0) {
+        QPixmap whole = QPixmap::fromImage(source, Qt::NoOpaqueDetection);
+        whole.setDevicePixelRatio(scale);
+        return whole;
+    }
 
+    QPixmap pixmap(frame.size());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

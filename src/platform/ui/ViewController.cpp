@@ -122,7 +122,7 @@ void ViewController::pop(bool animated)
 
 void ViewController::present(ViewController* screen, bool animated, const Callback<>& done)
 {
-    if (windowLevelOf(this) >= 0)
+    if (isInWindow())
         PhoneWindow::shared().present(screen, animated, done);
     else
         screen->deleteLater();
@@ -134,6 +134,11 @@ void ViewController::dismiss(bool animated, const Callback<>& done)
     if (!first)
         first = PhoneWindow::shared().screens().value(windowLevelOf(this));
     PhoneWindow::shared().dismiss(first, animated, done);
+}
+
+bool ViewController::isInWindow() const
+{
+    return windowLevelOf(this) >= 0;
 }
 
 ViewController* ViewController::presentedViewController() const

@@ -47,6 +47,8 @@ public:
     /// Closes what this screen presents or, when it presents nothing, the presentation that it is in.
     void dismiss(bool animated = true, const Callback<>& done = {});
 
+    /// False once the screen has been popped or dismissed, although it may still be sliding away.
+    bool isInWindow() const;
     ViewController* presentedViewController() const;
     ViewController* presentingViewController() const;
 

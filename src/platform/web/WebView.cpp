@@ -29,8 +29,16 @@ void prepareEnvironment()
 
 WebEngine* engine()
 {
-    if (!Plugins::isLoaded("web"))
+    if (!Plugins::isLoaded("web")) {
         prepareEnvironment();
+        // While it loads, the engine asks for a shared OpenGL context. Software drawing needs none, and
+        // making one would load the graphics driver at every start.
+        QLoggingCategory* log = QLoggingCategory::defaultCategory();
+        const bool warns = log->isWarningEnabled();
+        log->setEnabled(QtWarningMsg, false);
+        Plugins::load("web");
+        log->setEnabled(QtWarningMsg, warns);
+    }
     return qobject_cast<WebEngine*>(Plugins::load("web"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TapRecognizer.h"
 #include "shell/mine/ZQAboutViewController.h"
+#include "shell/notices/CardListController.h"
 #include "shell/web/WebViewController.h"
 
 #include <QPainter>
@@ -67,12 +68,9 @@ struct MenuCell {
 };
 
 constexpr std::array menu{
-    MenuCell{"零钱包", make<ZQWalletViewController>},
-    MenuCell{"订单管理", make<OrderListViewController>},
-    MenuCell{"官方通知", nullptr},
-    MenuCell{"投诉建议", make<ZQComViewController>},
-    MenuCell{"关于锦册", make<ZQAboutViewController>},
-    MenuCell{"常见问题", makeQuestions},
+    MenuCell{"零钱包", make<ZQWalletViewController>},  MenuCell{"订单管理", make<OrderListViewController>},
+    MenuCell{"官方通知", make<CardListController>},    MenuCell{"投诉建议", make<ZQComViewController>},
+    MenuCell{"关于锦册", make<ZQAboutViewController>}, MenuCell{"常见问题", makeQuestions},
 };
 
 void centre(QWidget* view, int top, QSize size)
@@ -182,8 +180,7 @@ void ZQMineViewController::addGridCell(int number, const QRect& frame, QWidget* 
 
 void ZQMineViewController::action(int number)
 {
-    if (const auto makePage = menu.at(number).makePage)
-        push(makePage());
+    push(menu.at(number).makePage());
 }
 
 void ZQMineViewController::headB()

@@ -9,6 +9,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/ui/StatusOverlay.h"
 #include "platform/web/WebView.h"
+#include "shell/web/JSBridgeModel.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ QByteArray signedBody()
 
 WebViewController::WebViewController(std::optional<QUrl> address)
     : url(std::move(address))
+    , m_bridge(new JSBridgeModel(this))
 {
 }
 
@@ -100,6 +102,7 @@ void WebViewController::createWebView()
     connect(m_wvShow, &WebView::loadFinished, this, &WebViewController::webViewDidFinishLoad);
     connect(m_wvShow, &WebView::scriptException, this,
             [](const QString& text) { printLog("exception @" + text); });
+    m_bridge->bind(*m_wvShow);
     m_wvShow->show();
 }
 

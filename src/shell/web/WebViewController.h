@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class JSBridgeModel;
 class WebView;
 
 enum class TypeOfPageInWebView { Haitao, Discovery, Universal };
@@ -44,6 +45,7 @@ private:
     void showErrorPage();
     void webViewDidFinishLoad(const QString& documentTitle);
 
+    JSBridgeModel* m_bridge;
     WebView* m_wvShow = nullptr;
     bool m_alreadyErroPage = false; ///< The error page has been asked for and has yet to pass the gate.
     bool m_showsErrorPage = false;
