@@ -5,13 +5,16 @@
 #include "member/profile/NameViewController.h"
 #include "member/profile/TTViewController.h"
 #include "platform/core/Files.h"
+#include "platform/hosted/HostedPage.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/picker/CropController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/web/WebView.h"
 #include "shell/AppDelegate.h"
 #include "support/AppTest.h"
+#include "support/WebPages.h"
 
 #include <QJsonArray>
 
@@ -177,6 +180,18 @@ TEST_F(Profile, TheCameraTakesAnAvatar)
     ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().avatar().isEmpty(); }));
     EXPECT_EQ(sandbox.record("members", DemoCards::needsCode.id).value("avatar"),
               UserModel::shareManager().avatar());
+}
+
+TEST_F(Profile, TheWeChatRowShowsABindingAsSoonAsItIsMade)
+{
+    signIn();
+    push(new MineInfoViewController);
+    Ui::waitForReplies();
+    EXPECT_EQ(valueOf(weChatRow), "未绑定");
+    tapRow(weChatRow);
+    clickElement(Ui::find<HostedPage>()->findChild<WebView*>(), "#allow");
+    EXPECT_TRUE(Ui::waitForText("已绑定"));
+    EXPECT_TRUE(UserModel::shareManager().weixinBind);
 }
 
 class ProfileReplies : public ScriptedAppTest {
