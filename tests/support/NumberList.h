@@ -31,7 +31,7 @@ public:
     {
         auto* cell = table.dequeue<Cell>();
         cell->number = numbers[path.row];
-        cell->label->setText(QString("第 %1 行").arg(cell->number));
+        cell->label->setText(QString("第 %1 行").arg(cell->number, 5, 10, QChar('0')));
         cell->label->setGeometry(10, 0, 150, 40);
         cell->button->setGeometry(220, 0, 100, heightForRow(path));
         cell->button->disconnect(this);

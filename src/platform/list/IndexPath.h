@@ -9,5 +9,5 @@ struct IndexPath {
     int section = 0;
     int row = 0;
 
-    auto operator<=>(const IndexPath&) const = default;
+    auto operator<=>(const IndexPath&) const = default; // NOLINT(modernize-use-nullptr): it compares with 0.
 };

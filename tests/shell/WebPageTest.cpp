@@ -1,0 +1,212 @@
+#include "foundation/account/UserModel.h"
+#include "platform/core/Files.h"
+#include "platform/core/Plugins.h"
+#include "platform/core/Settings.h"
+#include "platform/net/Reachability.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/web/WebView.h"
+#include "shell/web/NewMsgViewController.h"
+#include "shell/web/WebViewController.h"
+#include "support/ScriptedServer.h"
+#include "support/Ui.h"
+#include "support/WebPages.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using testing::MatchesRegex;
+
+namespace {
+
+constexpr auto offlineText = "网络连接不可用";
+
+void serve(ScriptedServer& server, const QString& path, const QString& html)
+{
+    server.on(path, [html](const Exchange& request) { request.respond(html.toUtf8(), 200, "text/html; charset=utf-8"); });
+}
+
+void redirect(ScriptedServer& server, const QString& path, const QString& target)
+{
+    server.on(path, [target](const Exchange& request) {
+        request.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + target.toUtf8() + "\r\n\r\n");
+    });
+}
+
+/// Kills the engine's renderers among the descendants of a process, and counts them.
+int killRenderersUnder(const QString& parent)
+{
+    int killed = 0;
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        const auto read = [&](const char* name) { return Files::read("/proc/" + process + name).value_or(""); };
+        if (!read("/status").contains("\nPPid:\t" + parent.toUtf8() + '\n'))
+            continue;
+        if (read("/cmdline").contains("--type=renderer") && kill(process.toInt(), SIGKILL) == 0)
+            ++killed;
+        killed += killRenderersUnder(process);
+    }
+    return killed;
+}
+
+class WebPageTest : public testing::Test {
+protected:
+    WebPageTest()
+    {
+        Settings::current().baseURL = own.url();
+        UserModel::shareManager().id = "1001";
+        UserModel::shareManager().token = "secret a+b%&c=澜";
+        Reachability::shared().simulate(Reachability::Status::WiFi);
+        Reachability::shared().startMonitoring();
+        serve(own, "/1.0/build/privilege.html", "<title>特权</title>privileges");
+        Ui::showScreen(home);
+    }
+
+    template <typename Page>
+    Page* open(Page* page)
+    {
+        home->push(page, false);
+        Ui::settle();
+        return page;
+    }
+
+    WebViewController* open(const QString& address)
+    {
+        return open(new WebViewController(WebViewController::addressFrom(address)));
+    }
+
+    void goHome()
+    {
+        Ui::goBack();
+        ASSERT_EQ(PhoneWindow::shared().visibleViewController(), home);
+    }
+
+    void expectPrivilegesStillLoad()
+    {
+        goHome();
+        EXPECT_TRUE(waitForPageText(open(new WebViewController)->wvShow(), "privileges"));
+    }
+
+    ScriptedServer own;
+    ScriptedServer foreign;
+    ViewController* home = new ViewController;
+};
+
+TEST_F(WebPageTest, LoadsThePrivilegesByASignedPostAndTakesTheirTitle)
+{
+    StatusOverlay::showSpinner();
+    auto* page = open(new WebViewController);
+    const Exchange request = own.waitForRequest("/1.0/build/privilege.html");
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.headers["content-type"], "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_THAT(request.body.toStdString(),
+                MatchesRegex("nonce=[^&]+&sign=[^&]+&token=secret%20a%2Bb%25%26c=澜&userId=1001&"));
+    EXPECT_TRUE(Ui::waitForText("特权"));
+    EXPECT_FALSE(StatusOverlay::isShowing());
+
+    serve(own, "/success.html", "untitled");
+    page->url = WebViewController::programmePage("success.html");
+    StatusOverlay::showSpinner();
+    page->startLoad();
+    ASSERT_TRUE(Ui::waitUntil([] { return !StatusOverlay::isShowing(); }));
+    Ui::settle();
+    EXPECT_EQ(pageText(page->wvShow()), "untitled");
+    EXPECT_EQ(page->title(), "特权");
+    EXPECT_EQ(page->findChildren<WebView*>().size(), 1);
+}
+
+TEST_F(WebPageTest, TheSessionGoesOnlyToTheProgrammesOrigins)
+{
+    serve(foreign, "/page", "abroad");
+    serve(own, "/linking", QString("<a href='%1/page'>link</a>").arg(foreign.url()));
+    redirect(own, "/moved", foreign.url() + "/page");
+    for (const QString& address : {foreign.url() + "/page", own.url() + "/moved", own.url() + "/linking"}) {
+        WebView* view = open(address)->wvShow();
+        if (address.endsWith("linking"))
+            clickElement(view, "a");
+        ASSERT_TRUE(waitForPageText(view, "abroad")) << address.toStdString();
+        goHome();
+    }
+    ASSERT_GE(foreign.requests("/page").size(), 3);
+    for (const Exchange& request : foreign.requests())
+        EXPECT_EQ(request.method + request.query + request.body, "GET");
+
+    Settings::current().trustedWebOrigins = {foreign.url()};
+    open(foreign.url() + "/trusted");
+    EXPECT_EQ(foreign.waitForRequest("/trusted").form()["userId"], "1001");
+}
+
+TEST_F(WebPageTest, OfflineItShowsTheErrorPageWhoseLinkTriesAgain)
+{
+    Reachability::shared().simulate(Reachability::Status::Unknown);
+    WebView* view = open(new WebViewController)->wvShow();
+    ASSERT_TRUE(waitForPageText(view, offlineText));
+
+    Reachability::shared().simulate(Reachability::Status::NotReachable);
+    evaluateInPage(view, "window.firstErrorPage = true");
+    clickElement(view, "#retry");
+    ASSERT_TRUE(waitInPage(view, "!window.firstErrorPage && !!document.getElementById('retry')"));
+    EXPECT_TRUE(own.requests().isEmpty());
+
+    Reachability::shared().simulate(Reachability::Status::Cellular);
+    clickElement(view, "#retry");
+    ASSERT_TRUE(waitForPageText(view, "privileges"));
+    EXPECT_EQ(own.requests("privilege.html").value(0).form()["userId"], "1001");
+}
+
+TEST_F(WebPageTest, AnAddressThatIsNoWebAddressLoadsNothing)
+{
+    for (const QString address : {"http://[no address", "just words", "file:///etc/passwd", "javascript:alert(1)"}) {
+        open(address);
+        goHome();
+        auto* message = new NewMsgViewController;
+        message->opId = address;
+        open(message)->pop(false);
+    }
+    Ui::settle();
+    EXPECT_FALSE(Plugins::isLoaded("web"));
+    EXPECT_TRUE(own.requests().isEmpty());
+}
+
+TEST_F(WebPageTest, APageThatNeverAnswersCanBeLeft)
+{
+    own.hold("/silent");
+    open(own.url() + "/silent");
+    own.waitForRequest("/silent");
+    expectPrivilegesStillLoad();
+}
+
+TEST_F(WebPageTest, ACrashedRendererTakesOnlyItsPage)
+{
+    WebView* view = open(new WebViewController)->wvShow();
+    ASSERT_TRUE(waitForPageText(view, "privileges"));
+    ASSERT_GT(killRenderersUnder(QString::number(QCoreApplication::applicationPid())), 0);
+
+    EXPECT_FALSE(Ui::find<QLabel>("webMessage")->text().isEmpty());
+    expectPrivilegesStillLoad();
+}
+
+TEST_F(WebPageTest, APushedMessagesPageSendsNothingOfTheSession)
+{
+    const auto presentMessage = [this](const QString& path, const std::optional<QString>& opParam) {
+        auto* message = new NewMsgViewController;
+        message->opTitle = "新消息";
+        message->opId = own.url() + path;
+        message->opParam = opParam;
+        home->present(new NavigationController(message));
+        EXPECT_TRUE(Ui::waitForText("新消息"));
+    };
+    presentMessage("/unwanted", "{}");
+    Ui::tap("goBackButton");
+    Ui::settle();
+    EXPECT_EQ(home->presentedViewController(), nullptr);
+
+    presentMessage("/news", std::nullopt);
+    const Exchange request = own.waitForRequest("/news");
+    EXPECT_EQ(request.method + request.query + request.body, "GET");
+    EXPECT_TRUE(own.requests("/unwanted").isEmpty());
+}
+
+} // namespace
