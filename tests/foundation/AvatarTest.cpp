@@ -32,8 +32,14 @@ protected:
     }
 
     static int storedWidth() { return ImageCodec::decodeFile(UserModel::imgAvatorPath()).width(); }
-    static bool stores(int width) { return Ui::waitUntil([width] { return storedWidth() == width; }); }
-    bool shows(int width) const { return Ui::waitUntil([this, width] { return view.image().width() == width; }); }
+    static bool stores(int width)
+    {
+        return Ui::waitUntil([width] { return storedWidth() == width; });
+    }
+    bool shows(int width) const
+    {
+        return Ui::waitUntil([this, width] { return view.image().width() == width; });
+    }
 
     static void finishBackgroundWork()
     {

@@ -56,7 +56,11 @@ TEST(ActionSheet, ReportsTitlesFromTheBottomUpAndStaysUntilHidden)
 TEST(ActionSheet, CancelTheDimmedAreaAndEscRemoveIt)
 {
     showBlankScreen();
-    const std::function<void()> ways[] = {[] { Ui::tapText("取消"); }, [] { Ui::tapAt({50, 30}); }, Ui::goBack};
+    const std::function<void()> ways[] = {[] { Ui::tapText("取消"); },
+                                          [] {
+                                              Ui::tapAt({50, 30});
+                                          },
+                                          Ui::goBack};
     for (const auto& close : ways) {
         (new ZQ_Sheet({"拍照"}))->showInWindow();
         Ui::settle();
@@ -121,7 +125,8 @@ TEST(TableDecoration, DrawsLinesByThePlaceOfTheRow)
     for (const auto& [rows, row, sectionLines, top, bottom] : cases) {
         UITableViewCommon::addLineforPlainCell(NumberList(rows), cell, {.row = row}, 10, sectionLines);
         const QImage image = cell.grab().toImage();
-        EXPECT_EQ(std::pair(lineStart(image, 0), lineStart(image, image.height() - 1)), std::pair(top, bottom))
+        EXPECT_EQ(std::pair(lineStart(image, 0), lineStart(image, image.height() - 1)),
+                  std::pair(top, bottom))
             << "row " << row << " of " << rows << ", section lines " << sectionLines;
     }
 }

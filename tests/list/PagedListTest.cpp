@@ -23,7 +23,10 @@ public:
 
 private:
     void removeAllRecords() override { m_words.clear(); }
-    void appendRecords(const QJsonArray& list) override { m_words += QVariant(list.toVariantList()).toStringList(); }
+    void appendRecords(const QJsonArray& list) override
+    {
+        m_words += QVariant(list.toVariantList()).toStringList();
+    }
     int numberOfRows(int) const override { return static_cast<int>(m_words.size()); }
     int heightForRow(IndexPath) const override { return 50; }
 
@@ -54,7 +57,10 @@ protected:
 
     static void pullDown() { pull(150, 450); }
     static void pullUp() { pull(450, 150); }
-    static QJsonObject page(const QStringList& words) { return {{"list", QJsonArray::fromStringList(words)}}; }
+    static QJsonObject page(const QStringList& words)
+    {
+        return {{"list", QJsonArray::fromStringList(words)}};
+    }
 
     void answer(int request, const QJsonValue& data)
     {
@@ -62,7 +68,11 @@ protected:
         awaitPager();
     }
 
-    void awaitPager() const { ASSERT_TRUE(Ui::waitUntil([this] { return !list->pager().isLoading(); })); Clock::advance(1s); }
+    void awaitPager() const
+    {
+        ASSERT_TRUE(Ui::waitUntil([this] { return !list->pager().isLoading(); }));
+        Clock::advance(1s);
+    }
 
     QStringList rows() const
     {

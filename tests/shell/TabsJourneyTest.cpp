@@ -94,9 +94,9 @@ TEST_F(OwnTab, EveryCellOpensItsPageEvenWithoutTheWebEngine)
     EXPECT_TRUE(Ui::waitForText("网页功能暂不可用"));
     openOwnTab();
     const std::pair<QString, QString> pages[] = {
-        {"menuCell0", "ZQWalletViewController"}, {"menuCell1", "OrderListViewController"},
-        {"menuCell2", "CardListController"},     {"menuCell3", "ZQComViewController"},
-        {"menuCell4", "ZQAboutViewController"},  {"menuCell5", "WebViewController"},
+        {"menuCell0", "ZQWalletViewController"},       {"menuCell1", "OrderListViewController"},
+        {"menuCell2", "CardListController"},           {"menuCell3", "ZQComViewController"},
+        {"menuCell4", "ZQAboutViewController"},        {"menuCell5", "WebViewController"},
         {"avatarImageView", "MineInfoViewController"}, {"membershipButton", "BindSuccessViewController"}};
     for (const auto& [control, page] : pages) {
         ASSERT_NE(Ui::screen<ZQMineViewController>(), nullptr) << control.toStdString();
@@ -116,7 +116,8 @@ TEST_F(OwnTab, AsksForTheMemberAtEachAppearanceAndKeepsTheReplyOffTheConsole)
     Ui::tapText("特权");
     openOwnTab();
     Ui::waitForReplies();
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::Not(testing::ContainsRegex("rail-secret|110101")));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::Not(testing::ContainsRegex("rail-secret|110101")));
     EXPECT_EQ(server.requests("/user/info").size(), 3);
 }
 

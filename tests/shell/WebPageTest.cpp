@@ -26,13 +26,16 @@ constexpr auto offlineText = "网络连接不可用";
 
 void serve(ScriptedServer& server, const QString& path, const QString& html)
 {
-    server.on(path, [html](const Exchange& request) { request.respond(html.toUtf8(), 200, "text/html; charset=utf-8"); });
+    server.on(path, [html](const Exchange& request) {
+        request.respond(html.toUtf8(), 200, "text/html; charset=utf-8");
+    });
 }
 
 void redirect(ScriptedServer& server, const QString& path, const QString& target)
 {
     server.on(path, [target](const Exchange& request) {
-        request.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + target.toUtf8() + "\r\n\r\n");
+        request.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + target.toUtf8()
+                           + "\r\n\r\n");
     });
 }
 
@@ -41,7 +44,9 @@ int killRenderersUnder(const QString& parent)
 {
     int killed = 0;
     for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        const auto read = [&](const char* name) { return Files::read("/proc/" + process + name).value_or(""); };
+        const auto read = [&](const char* name) {
+            return Files::read("/proc/" + process + name).value_or("");
+        };
         if (!read("/status").contains("\nPPid:\t" + parent.toUtf8() + '\n'))
             continue;
         if (read("/cmdline").contains("--type=renderer") && kill(process.toInt(), SIGKILL) == 0)
@@ -158,7 +163,8 @@ TEST_F(WebPageTest, OfflineItShowsTheErrorPageWhoseLinkTriesAgain)
 
 TEST_F(WebPageTest, AnAddressThatIsNoWebAddressLoadsNothing)
 {
-    for (const QString address : {"http://[no address", "just words", "file:///etc/passwd", "javascript:alert(1)"}) {
+    for (const QString address :
+         {"http://[no address", "just words", "file:///etc/passwd", "javascript:alert(1)"}) {
         open(address);
         goHome();
         auto* message = new NewMsgViewController;
