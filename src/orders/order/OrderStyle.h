@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 /// What the order list and the order detail have in common.
 namespace OrderStyle {
 

@@ -18,10 +18,10 @@ struct Payment {
 Payment underWay;
 
 /// The result goes first, so that a screen which refreshes on the return knows it by then.
-void finish(PaymentClient::Completion completion, const QString& result)
+void finish(const QString& result)
 {
     const Payment payment = std::exchange(underWay, {});
-    completion(result);
+    payment.completion(result);
     if (payment.cashier)
         payment.cashier->leave();
 }
@@ -41,7 +41,7 @@ void PaymentClient::createPayment(const QJsonObject& charge, const QString& urlS
     QUrlQuery query(url);
     query.addQueryItem("scheme", urlScheme);
     url.setQuery(query);
-    const Callback<> closed(qApp, [completion] { finish(completion, cancel); });
+    const Callback<> closed(qApp, [] { finish(cancel); });
     underWay = {id, HostedPage::open("收银台", url, {urlScheme, WeChatKit::appId()}, closed), completion};
 }
 
@@ -51,11 +51,14 @@ bool PaymentClient::handleOpenURL(const QUrl& url, const Completion& completion)
     if (!underWay.cashier || query.queryItemValue("charge", QUrl::FullyDecoded) != underWay.chargeId)
         return false;
     const QString result = query.queryItemValue("result");
-    finish(result == success || result == cancel ? completion : underWay.completion, result);
+    if (result == success || result == cancel)
+        underWay.completion = completion;
+    finish(result);
     return true;
 }
 
 void PaymentClient::abandon()
 {
-    finish({}, {});
+    underWay.completion = {};
+    finish({});
 }
