@@ -100,3 +100,12 @@ TEST(Executable, AStoredTokenSignsInAgainstTheSandboxAlsoAfterTheProcessWasKille
 }
 
 } // namespace
+
+TEST(Executable, LinksNeitherTheWebEngineNorMultimedia)
+{
+    QProcess ldd;
+    ldd.start("ldd", {QCoreApplication::applicationDirPath() + "/silkorbit"});
+    ASSERT_TRUE(ldd.waitForFinished());
+    EXPECT_THAT(ldd.readAll().toStdString(), AllOf(HasSubstr("Qt6Widgets"), Not(HasSubstr("WebEngine")),
+                                                   Not(HasSubstr("Multimedia")), Not(HasSubstr("avcodec"))));
+}
