@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "ChatVc/ChatViewController.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/MCommandRequest.h"
 #include "foundation/api/ZQConfig.h"
@@ -8,6 +9,7 @@
 #include "member/binding/BindEssentialViewController.h"
 #include "member/binding/BindPasswordVC.h"
 #include "messaging/Mbulter.h"
+#include "orders/order/OrderDetailViewController.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/hosted/WeChatKit.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/PhoneWindow.h"
 #include "shell/LoginAndRegistViewController.h"
 #include "shell/MainTabBarController.h"
+#include "shell/web/WebViewController.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +43,18 @@ MainTabBarController* AppDelegate::mainTabBar() const
 {
     return m_mainTabBarVC ? qobject_cast<MainTabBarController*>(m_mainTabBarVC->viewControllers().first())
                           : nullptr;
+}
+
+ViewController* AppDelegate::getVCWithSbIden(const QString& storyboard, const QString& identify)
+{
+    const QString scene = storyboard + '/' + identify;
+    if (scene == "LoginAndRegist/LoginAndRegistViewController")
+        return new LoginAndRegistViewController;
+    if (scene == "MainTabBar/ChatVc")
+        return new ChatViewController;
+    if (scene == "MainTabBar/OrderDetailViewController")
+        return new OrderDetailViewController;
+    return scene == "MainTabBar/WebViewController" ? new WebViewController : nullptr;
 }
 
 QStringList AppDelegate::secretDefaultsKeys() const

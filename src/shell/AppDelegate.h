@@ -26,6 +26,9 @@ public:
     NavigationController* mainTabBarVC() const;
     MainTabBarController* mainTabBar() const;
 
+    /// A new screen by the name of its storyboard and its identifier there; none for an unknown pair.
+    static ViewController* getVCWithSbIden(const QString& storyboard, const QString& identify);
+
     QStringList secretDefaultsKeys() const override;
     bool didFinishLaunchingWithOptions() override;
     void applicationWillEnterForeground() override;

@@ -21,7 +21,7 @@
 #include "shell/SignInRow.h"
 #include "shell/web/WebViewController.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -96,14 +96,6 @@ void LoginAndRegistViewController::viewWillDisappear()
     registResponsible();
 }
 
-void LoginAndRegistViewController::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        tryLogin();
-    else
-        ViewController::keyPressEvent(event);
-}
-
 void LoginAndRegistViewController::buildLogo()
 {
     m_logo = new QWidget(this);
@@ -134,6 +126,12 @@ void LoginAndRegistViewController::buildForm()
     m_btnTryLogin->setObjectName("btnTryLogin");
     m_btnTryLogin->setCornerRadius(4);
     connect(m_btnTryLogin, &Button::clicked, this, &LoginAndRegistViewController::tryLogin);
+    auto* enter = new QShortcut(this);
+    enter->setKeys({Qt::Key_Return, Qt::Key_Enter});
+    connect(enter, &QShortcut::activated, this, [this] {
+        if (!PhoneWindow::shared().topOverlay())
+            tryLogin();
+    });
 
     m_onlineToBuy = new Button("在线购卡", this);
     m_onlineToBuy->setObjectName("onlineToBuy");

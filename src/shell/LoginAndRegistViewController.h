@@ -18,7 +18,6 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear() override;
     void viewWillDisappear() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLogo();

@@ -1,6 +1,7 @@
 #include "foundation/account/UserModel.h"
 #include "orders/payment/QMRVcOfPay.h"
 #include "platform/hosted/HostedPage.h"
+#include "platform/net/Reachability.h"
 #include "platform/web/WebView.h"
 #include "shell/LoginAndRegistViewController.h"
 #include "shell/Pages.h"
@@ -189,4 +190,20 @@ TEST_F(CardPurchase, ACancelledPaymentLeavesTheFormAsItWas)
     buy("#cancel");
     EXPECT_TRUE(Ui::waitForStatus("支付取消"));
     EXPECT_EQ(evaluateInPage(Ui::screen<WebViewController>()->wvShow(), "phone.value"), "13800000009");
+}
+
+TEST_F(CardPurchase, APurchasePageThatDoesNotLoadCanBeLeft)
+{
+    launch();
+    Ui::find("onlineToBuy");
+    Ui::waitForReplies();
+    sandbox.stop();
+    for (const auto network : {Reachability::Status::WiFi, Reachability::Status::NotReachable}) {
+        Reachability::shared().simulate(network);
+        Ui::tap("onlineToBuy");
+        Ui::find("closeItem");
+        Ui::screenshot("card-purchase-offline");
+        Ui::tap("closeItem");
+        Ui::waitForScreen<LoginAndRegistViewController>();
+    }
 }

@@ -33,7 +33,7 @@ protected:
 TEST_F(SignInScreen, NamesTheEmptyFieldAndSendsBlanksAsTyped)
 {
     launch();
-    Ui::tap("btnTryLogin");
+    Ui::pressKey(Qt::Key_Return);
     EXPECT_TRUE(Ui::shows("卡号不能为空"));
     Ui::fill("txtFldCardNo", "  ");
     Ui::pressKey(Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusOverlay.h"
 #include "platform/web/WebView.h"
 #include "shell/web/JSBridgeModel.h"
@@ -102,6 +103,7 @@ void WebViewController::createWebView()
     connect(m_wvShow, &WebView::loadFinished, this, &WebViewController::webViewDidFinishLoad);
     connect(m_wvShow, &WebView::scriptException, this,
             [](const QString& text) { printLog("exception @" + text); });
+    connect(m_wvShow, &WebView::loadFailed, this, &WebViewController::offerWayOut);
     m_bridge->bind(*m_wvShow);
     m_wvShow->show();
 }
@@ -132,10 +134,17 @@ bool WebViewController::shouldStartLoad(const QUrl& address)
 
 void WebViewController::showErrorPage()
 {
+    offerWayOut();
     const QString address = url.value_or(QUrl()).toString(QUrl::FullyEncoded);
     QString page = Files::read(Files::bundled("error.html")).value_or(QByteArray());
     m_alreadyErroPage = m_showsErrorPage = true;
     m_wvShow->loadHtml(page.replace("{{address}}", address.toHtmlEscaped()));
+}
+
+void WebViewController::offerWayOut()
+{
+    if (auto* navigation = navigationController(); navigation && isBuyCard)
+        navigation->setNavigationBarHidden(false);
 }
 
 void WebViewController::webViewDidFinishLoad(const QString& documentTitle)

@@ -43,6 +43,8 @@ private:
     void load(const QUrl& address);
     bool shouldStartLoad(const QUrl& address);
     void showErrorPage();
+    /// The purchase page hides the bar and closes itself, which a page that has not come cannot do.
+    void offerWayOut();
     void webViewDidFinishLoad(const QString& documentTitle);
 
     JSBridgeModel* m_bridge;
