@@ -47,6 +47,12 @@ ChatViewController::ChatViewController()
     setBackgroundColor(UIColorZQ::BackGroundColor());
 }
 
+ChatViewController::~ChatViewController()
+{
+    // The conversation goes after this, and may announce a change of butler as it does.
+    NotificationCenter::removeObserver(this);
+}
+
 void ChatViewController::viewDidLoad()
 {
     addTranscript();

@@ -18,6 +18,7 @@ class ChatViewController : public ViewController, public InputVcDelegate, public
 
 public:
     ChatViewController();
+    ~ChatViewController() override;
 
     /// None before the screen has loaded.
     TableviewDelegateQmr* transcript() const { return m_transcript; }

@@ -6,6 +6,7 @@
 #include <QGeoCoordinate>
 #include <QHash>
 #include <QImage>
+#include <QObject>
 
 #include <deque>
 #include <functional>

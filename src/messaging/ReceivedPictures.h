@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QObject>
 
 /// Downloads received pictures into their local files, one at a time and in the order of their arrival.
 class ReceivedPictures : public QObject {

@@ -12,6 +12,7 @@
 #include "platform/image/ImageViewer.h"
 #include "platform/list/TableView.h"
 #include "platform/ui/Pasteboard.h"
+#include "shell/LoginAndRegistViewController.h"
 #include "support/ChatTest.h"
 
 class TranscriptTest : public ChatTest {
@@ -82,6 +83,23 @@ TEST_F(TranscriptTest, HistoryAddsNothingTwiceAndShowsNoServiceMessage)
     NotificationCenter::post(NotificationRCIMLoginSuccess);
     pullHistory();
     expectTranscript({"最早的", ">我的", "新的"});
+}
+
+TEST_F(TranscriptTest, OpenedBeforeTheConnectionStandsItLoadsItsHistoryThen)
+{
+    signIn();
+    leaveMessages({"早"});
+    const QString messagingId = std::exchange(UserModel::shareManager().idMine, {});
+    openChat();
+    pullHistory();
+    EXPECT_EQ(transcript(), QStringList());
+
+    UserModel::imConnectSuccess(messagingId);
+    expectTranscript({"早"});
+
+    UserModel::shareManager().id.clear();
+    table().refreshHeader()->beginRefreshing();
+    Ui::waitForScreen<LoginAndRegistViewController>();
 }
 
 TEST_F(TranscriptTest, ANewMessageWaitsWhileTheMemberReadsFurtherUp)
