@@ -3,6 +3,8 @@
 #include "platform/picker/PhotoLibraryController.h"
 #include "platform/ui/Screen.h"
 
+#include <QThreadPool>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -61,6 +63,7 @@ TEST_F(PhotoPicking, PhotosComeInTheOrderOfTheirSelectionAtScreenSize)
 
     Ui::tap("pickerGroups");
     EXPECT_FALSE(Ui::shows("notes"));
+    Ui::screenshot("photo-picker-groups");
     Ui::tapText("旅行");
     Ui::tap("photo:d.jpeg");
     Ui::tap("pickerDone");
@@ -96,6 +99,20 @@ TEST_F(PhotoPicking, FilesThatDoNotDecodeAreLeftOut)
 
     EXPECT_THAT(pickedWidths(), ElementsAre(42));
     EXPECT_TRUE(Ui::waitForStatus("无法读取照片"));
+}
+
+TEST_F(PhotoPicking, ACancelWhileThePhotosAreReadSendsNothing)
+{
+    addPhoto("a.jpg", 41);
+    Ui::tapText("相册");
+    Ui::tap("photo:a.jpg");
+    auto* cancel = Ui::find<QAbstractButton>("pickerCancel");
+    // Both in one turn of the event loop, before the photo can arrive.
+    Ui::find<QAbstractButton>("pickerDone")->click();
+    cancel->click();
+    QThreadPool::globalInstance()->waitForDone();
+    Ui::waitForScreen<BarOwner>();
+    EXPECT_THAT(owner->picks, IsEmpty());
 }
 
 TEST_F(PhotoPicking, AnEmptyLibrarySaysSoAndEscCancels)

@@ -4,7 +4,6 @@
 #include "platform/picker/ImagePickerController.h"
 #include "platform/picker/PhotoPickerController.h"
 #include "platform/ui/Alert.h"
-#include "platform/ui/StatusOverlay.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void AssetPicker::getPictureFromAlbum()
     ViewController* screen = HelpCommon::getPresentedViewController();
     auto* picker = new PhotoPickerController(
         {.thumbnailSide = (screen->width() - gapsOfRow) / photosInRow, .maximumSelection = mostPhotos});
-    picker->didFinishPicking = {this, &AssetPicker::loadAssets};
+    picker->didFinishPicking = {this, &AssetPicker::handOn};
     screen->present(picker);
 }
 
@@ -37,16 +36,6 @@ void AssetPicker::getPictureFromCamera()
     }
     initMyPicker();
     HelpCommon::getPresentedViewController()->present(m_myPicker);
-}
-
-void AssetPicker::loadAssets(const QStringList& assets)
-{
-    const auto loaded = [this, picked = assets.size()](const QList<QImage>& pictures) {
-        if (pictures.size() < picked)
-            StatusOverlay::showError(PhotoLibrary::unreadableText);
-        handOn(pictures);
-    };
-    PhotoLibrary::loadFullScreenImages(assets, {this, loaded});
 }
 
 void AssetPicker::initMyPicker()

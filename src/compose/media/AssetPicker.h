@@ -21,7 +21,6 @@ public:
     WeakDelegate<AssetPickerDelegate> oneAssetPickerDelegate;
 
 private:
-    void loadAssets(const QStringList& assets);
     void initMyPicker();
     void handOn(const QList<QImage>& pictures);
 

@@ -4,7 +4,6 @@
 #include "platform/picker/CropController.h"
 #include "platform/picker/PhotoLibraryController.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/StatusOverlay.h"
 
 namespace {
 
@@ -32,11 +31,9 @@ ViewController* ImagePickerController::makeLibrary()
 {
     auto* library =
         new PhotoLibraryController({.thumbnailSide = (Screen::width() - gapsOfRow) / photosInRow});
-    connect(library, &PhotoLibraryController::finished, this, &ImagePickerController::loadAssets);
-    connect(library, &PhotoLibraryController::cancelled, this, [this] {
-        m_loading = false;
-        didCancel();
-    });
+    connect(library, &PhotoLibraryController::finished, this,
+            [this](const QList<QImage>& pictures) { take(pictures.first()); });
+    connect(library, &PhotoLibraryController::cancelled, this, didCancel);
     return library;
 }
 
@@ -46,21 +43,6 @@ ViewController* ImagePickerController::makeCamera()
     connect(camera, &CameraController::finished, this, &ImagePickerController::take);
     connect(camera, &CameraController::cancelled, this, didCancel);
     return camera;
-}
-
-void ImagePickerController::loadAssets(const QStringList& assets)
-{
-    if (std::exchange(m_loading, true))
-        return;
-    const auto loaded = [this](const QList<QImage>& pictures) {
-        if (!std::exchange(m_loading, false))
-            return;
-        if (pictures.isEmpty())
-            StatusOverlay::showError(PhotoLibrary::unreadableText);
-        else
-            take(pictures.first());
-    };
-    PhotoLibrary::loadFullScreenImages(assets, {this, loaded});
 }
 
 void ImagePickerController::take(const QImage& picture)

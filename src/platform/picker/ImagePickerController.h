@@ -28,9 +28,7 @@ protected:
 private:
     ViewController* makeLibrary();
     ViewController* makeCamera();
-    void loadAssets(const QStringList& assets);
     void take(const QImage& picture);
 
     Source m_source;
-    bool m_loading = false;
 };

@@ -14,9 +14,6 @@ struct PhotoGroup {
 /// The member's pictures folder and the folders inside it.
 namespace PhotoLibrary {
 
-/// What the member is told of a photo that does not decode.
-inline constexpr auto unreadableText = "无法读取照片";
-
 /// False when the machine names no pictures folder; one that does not exist is an empty library.
 bool isAvailable();
 

@@ -17,6 +17,7 @@ constexpr int barHeight = 52;
 constexpr int margin = 15;
 constexpr QSize doneSize(76, 34);
 constexpr int fontSize = 15;
+constexpr auto unreadableText = "无法读取照片";
 
 } // namespace
 
@@ -25,10 +26,10 @@ PhotoLibraryController::PhotoLibraryController(Options options)
     , m_thumbnails(new PhotoThumbnails(options.thumbnailSide, this))
 {
     setTitle("照片");
-    auto* cancel = Button::barItem("取消");
-    cancel->setObjectName("pickerCancel");
-    connect(cancel, &Button::clicked, this, &PhotoLibraryController::cancelled);
-    setBackItem(cancel);
+    auto* item = Button::barItem("取消");
+    item->setObjectName("pickerCancel");
+    connect(item, &Button::clicked, this, &PhotoLibraryController::cancel);
+    setBackItem(item);
 }
 
 void PhotoLibraryController::viewDidLoad()
@@ -39,7 +40,7 @@ void PhotoLibraryController::viewDidLoad()
     if (m_options.maximumSelection > 1)
         addSelectionBar();
 
-    m_spinner = new ActivityIndicator(ActivityIndicator::Style::Gray, this);
+    m_spinner = new ActivityIndicator(ActivityIndicator::Style::WhiteLargeOnPlate, this);
     m_spinner->setGeometry(m_grid->geometry());
     m_spinner->startAnimating();
     PhotoLibrary::loadGroups({this, &PhotoLibraryController::showGroups});
@@ -55,7 +56,7 @@ void PhotoLibraryController::addSelectionBar()
     m_done->setObjectName("pickerDone");
     m_done->setFontSize(fontSize);
     m_done->setFixedSize(doneSize);
-    connect(m_done, &Button::clicked, this, [this] { emit finished(m_selection); });
+    connect(m_done, &Button::clicked, this, [this] { finish(m_selection); });
 
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(margin, 0, margin, 0);
@@ -101,12 +102,14 @@ void PhotoLibraryController::showGroup(const PhotoGroup& group)
 
 void PhotoLibraryController::toggle(const QString& asset)
 {
+    if (m_finishing)
+        return;
     if (m_selection.removeOne(asset)) {
         showSelection();
     } else if (m_thumbnails->of(asset) == QImage()) {
-        StatusOverlay::showError(PhotoLibrary::unreadableText);
+        StatusOverlay::showError(unreadableText);
     } else if (m_options.maximumSelection == 1) {
-        emit finished({asset});
+        finish({asset});
     } else if (m_selection.size() == m_options.maximumSelection) {
         StatusOverlay::showInfo(QString("最多只能选择%1张照片").arg(m_options.maximumSelection));
     } else {
@@ -120,4 +123,29 @@ void PhotoLibraryController::showSelection()
     m_grid->showSelection(m_selection);
     m_count->setText(QString("已选 %1/%2").arg(m_selection.size()).arg(m_options.maximumSelection));
     m_done->setEnabled(!m_selection.isEmpty());
+}
+
+/// The screen stays while the photos are read, so that whoever waits for them cannot be left meanwhile.
+void PhotoLibraryController::finish(const QStringList& assets)
+{
+    if (std::exchange(m_finishing, true))
+        return;
+    m_spinner->raise();
+    m_spinner->startAnimating();
+    const auto loaded = [this, wanted = assets.size()](const QList<QImage>& pictures) {
+        m_spinner->stopAnimating();
+        if (!std::exchange(m_finishing, false))
+            return;
+        if (pictures.size() < wanted)
+            StatusOverlay::showError(unreadableText);
+        if (!pictures.isEmpty())
+            emit finished(pictures);
+    };
+    PhotoLibrary::loadFullScreenImages(assets, {this, loaded});
+}
+
+void PhotoLibraryController::cancel()
+{
+    m_finishing = false;
+    emit cancelled();
 }

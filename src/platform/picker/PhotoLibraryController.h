@@ -22,8 +22,8 @@ public:
     explicit PhotoLibraryController(Options options);
 
 signals:
-    /// In the order in which they were selected.
-    void finished(const QStringList& assets);
+    /// At least one picture, at screen size, in the order in which they were selected.
+    void finished(const QList<QImage>& pictures);
     void cancelled();
 
 protected:
@@ -36,6 +36,8 @@ private:
     void showGroup(const PhotoGroup& group);
     void toggle(const QString& asset);
     void showSelection();
+    void finish(const QStringList& assets);
+    void cancel();
 
     Options m_options;
     QStringList m_selection;
@@ -44,4 +46,5 @@ private:
     ActivityIndicator* m_spinner = nullptr;
     Label* m_count = nullptr;
     Button* m_done = nullptr;
+    bool m_finishing = false;
 };

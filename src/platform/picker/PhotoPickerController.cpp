@@ -3,9 +3,9 @@
 PhotoPickerController::PhotoPickerController(PhotoLibraryController::Options options)
 {
     auto* library = new PhotoLibraryController(options);
-    connect(library, &PhotoLibraryController::finished, this, [this](const QStringList& assets) {
+    connect(library, &PhotoLibraryController::finished, this, [this](const QList<QImage>& pictures) {
         dismiss();
-        didFinishPicking(assets);
+        didFinishPicking(pictures);
     });
     connect(library, &PhotoLibraryController::cancelled, this, [this] {
         dismiss();

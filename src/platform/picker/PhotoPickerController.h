@@ -10,7 +10,7 @@ class PhotoPickerController : public NavigationController {
 public:
     explicit PhotoPickerController(PhotoLibraryController::Options options);
 
-    /// The assets in the order in which they were selected.
-    Callback<const QStringList&> didFinishPicking;
+    /// At screen size, in the order in which they were selected.
+    Callback<const QList<QImage>&> didFinishPicking;
     Callback<> didCancel;
 };
