@@ -69,7 +69,7 @@ TEST(Executable, WhatKeepsItFromStartingIsSaidInOneLine)
 TEST(Executable, ASecondStartHandsItsUrlToTheFirst)
 {
     SingleInstance first;
-    ASSERT_TRUE(first.claim());
+    ASSERT_EQ(first.claimOrHandOver({}), SingleInstance::Outcome::Claimed);
     first.listen();
     QString received;
     QObject::connect(&first, &SingleInstance::startedAgain, [&](const QString& url) { received = url; });

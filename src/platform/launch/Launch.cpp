@@ -123,8 +123,9 @@ int runApplication(int argc, char** argv, const QString& displayName, const Dele
 
     const QString url = options.positionalArguments().value(0);
     SingleInstance instance;
-    if (!instance.claim())
-        return instance.handOver(url) ? 0 : refuse("the application is running but does not answer");
+    using enum SingleInstance::Outcome;
+    if (const auto outcome = instance.claimOrHandOver(url); outcome != Claimed)
+        return outcome == HandedOver ? 0 : refuse("the application is running but does not answer");
     if (const QString error = loadSettings(options.value("config")); !error.isEmpty())
         return refuse(error);
     return display ? run(instance, url, makeDelegate) : refuse("there is no display to open the window on");

@@ -4,9 +4,14 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,33 +29,41 @@ QString socketPath()
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/silkorbit-" + digest;
 }
 
+/// True once the other process has taken the URL.
+bool handOver(const QString& url)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(patienceMs))
+        return false;
+    socket.write(url.toUtf8() + '\n');
+    return socket.waitForBytesWritten(patienceMs) && socket.waitForReadyRead(patienceMs);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance()
-    : m_lock(Files::home() + "/Instance.lock")
+    : m_folder(open(QFile::encodeName(Files::home()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    m_lock.setStaleLockTime(0);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
-bool SingleInstance::claim()
+SingleInstance::~SingleInstance()
 {
-    // A lock that cannot be written, as on a full disk, does not keep the application from starting.
-    return m_lock.tryLock() || m_lock.error() != QLockFile::LockFailedError;
+    m_server.close();
+    close(m_folder);
 }
 
-bool SingleInstance::handOver(const QString& url) const
+SingleInstance::Outcome SingleInstance::claimOrHandOver(const QString& url) const
 {
-    // The other process may still be starting.
+    // The other process may still be starting, or just be ending.
     for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(retryMs)) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(patienceMs)) {
-            socket.write(url.toUtf8() + '\n');
-            return socket.waitForBytesWritten(patienceMs);
-        }
+        if (flock(m_folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return Outcome::Claimed;
+        if (handOver(url))
+            return Outcome::HandedOver;
     }
-    return false;
+    return Outcome::NoAnswer;
 }
 
 void SingleInstance::listen()
@@ -64,7 +77,9 @@ void SingleInstance::accept()
     QLocalSocket* socket = m_server.nextPendingConnection();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (socket->canReadLine())
-            emit startedAgain(QString::fromUtf8(socket->readLine()).trimmed());
+        if (!socket->canReadLine())
+            return;
+        socket->write("\n");
+        emit startedAgain(QString::fromUtf8(socket->readLine()).trimmed());
     });
 }

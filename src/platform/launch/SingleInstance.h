@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 
 /// Keeps a data folder to one process. A later start hands its URL to that process and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    SingleInstance();
+    enum class Outcome { Claimed, HandedOver, NoAnswer };
 
-    /// False when another process uses the data folder.
-    bool claim();
-    /// Tells that process, waiting a few seconds for it; the URL may be empty.
-    bool handOver(const QString& url) const;
+    SingleInstance();
+    ~SingleInstance() override;
+
+    /// Takes the data folder, or tells the process that has it of this start. The URL may be empty.
+    Outcome claimOrHandOver(const QString& url) const;
     /// Begins to take what later starts hand over.
     void listen();
 
@@ -23,6 +23,6 @@ signals:
 private:
     void accept();
 
-    QLockFile m_lock;
+    int m_folder; ///< Its lock needs no space on the disk, and ends with the process however that ends.
     QLocalServer m_server;
 };
