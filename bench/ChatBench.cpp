@@ -1,6 +1,7 @@
 #include "ChatVc/ChatViewController.h"
 #include "ChatVc/TableviewDelegateQmr.h"
 #include "ChatVc/TranscriptRows.h"
+#include "ChatVc/View/ChatCell.h"
 #include "Measure.h"
 #include "foundation/util/SharedValues.h"
 #include "platform/chat/Contents.h"
@@ -8,6 +9,8 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/list/TableView.h"
 #include "support/ChatTest.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +67,13 @@ private:
     int m_count = 0;
 };
 
+/// The memory that the process holds, in MiB.
+double residentMemory()
+{
+    const QByteArray pages = Files::read("/proc/self/statm").value_or(QByteArray()).split(' ').value(1);
+    return pages.toDouble() * getpagesize() / (1024 * 1024);
+}
+
 class Chat : public ChatTest {
 protected:
     /// Milliseconds per painted step with 10,000 rows and with 100.
@@ -91,6 +101,38 @@ TEST_F(Chat, AppendedBubble)
 {
     compare("chat: an appended bubble, 10,000 mixed rows against 100",
             [](FilledChat& chat, int) { chat.append(); });
+}
+
+TEST_F(Chat, OpenedAndClosed)
+{
+    openChat();
+    chat().finishImagesPick({photo({1600, 1200})});
+    chat().finishVoice({"the clip", 3});
+    chat().sendLocation(photo({262, 150}), "云锦路 88 号澜星中心", {31.2, 121.5});
+    sendText("请为我预订今晚七点的位子。");
+    staff.say("好的");
+    staff.say("订单", "b1", {{"type", 50}, {"id", 7}, {"name", "酒店"}, {"goodsName", "湖景套房两晚"}});
+    staff.sendContent("image", {{"key", "demo/lake-view.png"}});
+    staff.sendContent("voice", {{"audio", "Y2xpcA=="}, {"duration", 4}});
+    staff.sendContent("location", {{"name", "澜庭酒店"}, {"latitude", 31.2}, {"longitude", 121.5}});
+    constexpr int rows = 9;
+    waitForStaff(4);
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript().size() == rows; }));
+    closeChat();
+
+    const auto memoryAfter = [this](int visits) {
+        for (int visit = 0; visit < visits; ++visit) {
+            openChat();
+            for (int index = 0; index < rows; ++index)
+                cell(index).repaint();
+            Ui::waitForReplies();
+            Ui::finishBackgroundWork();
+            closeChat();
+        }
+        return residentMemory();
+    };
+    const double early = memoryAfter(10);
+    reportRatio("chat: memory after 200 openings against 10", memoryAfter(190), early, "MiB", 1.05);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void MessageSender::stageNext()
     };
     runInBackground(std::move(stage), {this, [this](std::optional<bool> written) {
                                            if (written == false)
-                                               StatusOverlay::showError(unknownErrorText);
+                                               StatusOverlay::showError(cannotSaveText);
                                            finishStaging(written.value_or(false));
                                        }});
 }

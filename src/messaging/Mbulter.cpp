@@ -20,6 +20,15 @@ QString cachePath()
     return copyBundlePlistToDocuments("MbulterList", "plist");
 }
 
+bool isButlerCache(const QVariantMap& file)
+{
+    const auto holds = [&file](const char* key, QMetaType::Type item) {
+        return PropertyList::holdsOnly(file.value(key, QVariantMap()), QMetaType::QVariantMap, item);
+    };
+    return holds("types", QMetaType::LongLong) && holds("nicknames", QMetaType::QString)
+           && holds("avatars", QMetaType::QString);
+}
+
 template <typename Value>
 QMap<QString, Value> fromStored(const QVariant& stored)
 {
@@ -55,7 +64,7 @@ void signOut(const QString& errorText)
 
 Mbulter::Mbulter()
 {
-    const QVariantMap cache = PropertyList::read(cachePath()).toMap();
+    const QVariantMap cache = PropertyList::read(cachePath(), isButlerCache);
     m_types = fromStored<qint64>(cache["types"]);
     m_nicknames = fromStored<QString>(cache["nicknames"]);
     m_avatars = fromStored<QString>(cache["avatars"]);

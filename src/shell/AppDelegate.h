@@ -4,6 +4,7 @@
 #include "platform/core/Callback.h"
 #include "platform/ui/ApplicationDelegate.h"
 #include "shell/Pages.h"
+#include "shell/StorageWarning.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -83,4 +84,5 @@ private:
 
     QPointer<NavigationController> m_aLoginAndRegistVc;
     QPointer<NavigationController> m_mainTabBarVC;
+    StorageWarning m_storageWarning;
 };

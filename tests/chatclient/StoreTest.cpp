@@ -2,12 +2,9 @@
 #include "foundation/util/databaseGet.h"
 #include "platform/core/Files.h"
 #include "support/ChatClientTest.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -15,22 +12,6 @@ using testing::IsEmpty;
 namespace {
 
 using ChatStore = ChatClientTest;
-
-/// While it lives, no file of this process can be written, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit none{0, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before{};
-};
 
 TEST_F(ChatStore, AFullDiskDelaysMessagesButLosesNone)
 {

@@ -1,45 +1,12 @@
-#include "platform/core/Files.h"
 #include "platform/core/Plugins.h"
 #include "platform/image/ImageCodec.h"
 #include "support/ChatTest.h"
 #include "support/MediaFiles.h"
 
 #include <QImageReader>
-#include <QThreadPool>
-
-namespace {
 
 /// The input bar in the real chat screen, with the sandbox's devices.
-class ComposeJourney : public ChatTest {
-protected:
-    /// What the object store holds under a key that the butler received.
-    QByteArray uploaded(const QJsonValue& key) const
-    {
-        return Files::read(sandbox.path("objects/" + Files::safeName(key.toString()))).value_or(QByteArray());
-    }
-
-    static void speakFor(Clock::Duration time)
-    {
-        Ui::tap("btnOfChangingMsgStyle");
-        Ui::settle();
-        const QPoint button = Ui::centreOf(Ui::find("btnOfVoice"));
-        Ui::press(button);
-        Clock::advance(time);
-        Ui::screenshot("chat-recording");
-        Ui::release(button);
-    }
-
-    static void finishBackgroundWork()
-    {
-        // A thumbnail is asked for when its tile is painted, and only a few are made at a time.
-        for (int round = 0; round < 4; ++round) {
-            Ui::settle();
-            QThreadPool::globalInstance()->waitForDone();
-        }
-    }
-};
-
-} // namespace
+using ComposeJourney = ChatTest;
 
 TEST_F(ComposeJourney, TheButlerReceivesATextAnEmojiAClipAndThreePhotos)
 {
@@ -59,16 +26,16 @@ TEST_F(ComposeJourney, TheButlerReceivesATextAnEmojiAClipAndThreePhotos)
     Ui::tapText("相册");
     for (const QString name : {"sunset", "city", "lake"})
         Ui::tap("photo:" + name + ".jpg");
-    finishBackgroundWork();
+    Ui::finishBackgroundWork();
     Ui::screenshot("photo-picker");
     Ui::tap("pickerDone");
 
     const QList<Staff::Received>& received = waitForStaff(6);
     EXPECT_EQ(received.at(0).content["text"], "今晚想看海");
     EXPECT_EQ(received.at(1).content["text"], "😍");
-    EXPECT_EQ(MediaFiles::probe(uploaded(received.at(2).content["url"])), "aac,8000,1");
+    EXPECT_EQ(MediaFiles::probe(sandbox.uploaded(received.at(2).content["url"])), "aac,8000,1");
     for (const Staff::Received& photo : received.mid(3))
-        EXPECT_FALSE(ImageCodec::decode(uploaded(photo.content["key"])).isNull());
+        EXPECT_FALSE(ImageCodec::decode(sandbox.uploaded(photo.content["key"])).isNull());
     expectTranscript({">今晚想看海", ">😍", ">[voice]", ">[picture]", ">[picture]", ">[picture]"});
     Ui::screenshot("chat-photos");
 
@@ -87,14 +54,14 @@ TEST_F(ComposeJourney, ACameraPhotoThatIsStoredOnItsSideArrivesUpright)
     openChat();
     Ui::tap("btnOfMoreAction");
     Ui::tapText("拍照");
-    finishBackgroundWork();
+    Ui::finishBackgroundWork();
     Ui::screenshot("camera");
     Ui::tap("shutter");
     Ui::screenshot("camera-review");
     Ui::tapText("使用照片");
 
     // Read as a receiver that knows nothing of EXIF would.
-    const QImage arrived = QImage::fromData(uploaded(waitForStaff(1).at(0).content["key"]));
+    const QImage arrived = QImage::fromData(sandbox.uploaded(waitForStaff(1).at(0).content["key"]));
     const QImage upright = stored.transformed(QTransform().rotate(90));
     ASSERT_EQ(arrived.size(), upright.size());
     const QPoint lantern(upright.width() * 45 / 100, upright.height() * 36 / 100);
@@ -114,7 +81,7 @@ TEST_F(ComposeJourney, BadPicturesAndAMissingMicrophoneLeaveTheChatWorking)
     Ui::tap("btnOfMoreAction");
     Ui::tapText("相册");
     Ui::find("photo:text.jpg");
-    finishBackgroundWork();
+    Ui::finishBackgroundWork();
     Ui::tap("photo:text.jpg");
     Ui::tap("photo:huge.png");
     EXPECT_TRUE(Ui::waitForStatus("无法读取照片"));

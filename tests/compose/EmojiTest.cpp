@@ -129,7 +129,7 @@ TEST_F(EmojiKeyboard, AFullListKeepsItsDeleteKeyAndFindsEntriesBehindIt)
     Ui::tapText("😁");
 
     EXPECT_EQ(recentKeys(), QStringList{"😁"} + QStringList(22, "🐶"));
-    const QStringList saved = PropertyList::read(listPath()).toMap().value("emoji").toStringList();
+    const QStringList saved = PropertyList::read(listPath()).value("emoji").toStringList();
     EXPECT_EQ(saved.value(23), "@");
     EXPECT_EQ(saved.count("😁"), 1);
 }

@@ -7,7 +7,6 @@
 #include "support/Ui.h"
 
 #include <QFile>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +40,6 @@ protected:
         return Ui::waitUntil([this, width] { return view.image().width() == width; });
     }
 
-    static void finishBackgroundWork()
-    {
-        QThreadPool::globalInstance()->waitForDone();
-        Ui::settle();
-    }
-
     ScriptedServer host;
     UserModel& member = UserModel::shareManager();
     ImageView view;
@@ -65,12 +58,13 @@ TEST_F(Avatar, IsLoadedOnceAndThenShownFromItsFile)
     EXPECT_EQ(host.requests().size(), 1);
 }
 
-TEST_F(Avatar, ADamagedFileIsLoadedAgain)
+TEST_F(Avatar, ADamagedFileIsSetAsideAndLoadedAgain)
 {
     ASSERT_TRUE(Files::write(UserModel::imgAvatorPath(), "half a picture"));
     host.respond("/full.png", picture(13));
     member.getHeadImg(host.url() + "/full.png", &view);
     EXPECT_TRUE(shows(13) && stores(13));
+    EXPECT_EQ(Files::read(UserModel::imgAvatorPath() + ".damaged"), "half a picture");
 }
 
 TEST_F(Avatar, AFailedLoadLeavesThePlaceholderAndNoFile)
@@ -78,7 +72,7 @@ TEST_F(Avatar, AFailedLoadLeavesThePlaceholderAndNoFile)
     host.respond("/key.png", "no picture");
     member.getHeadImg({}, &view);
     Ui::waitForReplies();
-    finishBackgroundWork();
+    Ui::finishBackgroundWork();
     EXPECT_EQ(view.imageName(), "headUser");
     EXPECT_FALSE(QFile::exists(UserModel::imgAvatorPath()));
 }
@@ -92,7 +86,7 @@ TEST_F(Avatar, ALateDownloadReplacesNothingNewer)
     ASSERT_TRUE(Files::write(UserModel::imgAvatorPath(), picture(14)));
 
     ASSERT_TRUE(Ui::waitUntil([&] { return waiting.image().width() == 11; }));
-    finishBackgroundWork();
+    Ui::finishBackgroundWork();
     EXPECT_EQ(view.imageName(), "forward");
     EXPECT_EQ(storedWidth(), 14);
 }

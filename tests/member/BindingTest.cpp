@@ -1,4 +1,3 @@
-#include "Gestures.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/ZQConfig.h"
 #include "member/binding/BindEssentialViewController.h"
@@ -10,12 +9,15 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/TextField.h"
 #include "support/ChatTest.h"
+#include "support/Gestures.h"
+#include "support/ProfileScreen.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace Gestures;
+using namespace ProfileScreen;
 
 const QString identityNumber = "000000199001010044";
 const QStringList holderFields{"nameTextField", "idenTextField", "phoneTextField", "psNewTextField",

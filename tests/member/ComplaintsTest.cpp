@@ -1,9 +1,9 @@
-#include "Gestures.h"
 #include "member/feedback/ZQComViewController.h"
 #include "member/feedback/ZQFeedbackViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "support/AppTest.h"
+#include "support/Gestures.h"
 
 #include <QJsonArray>
 
@@ -45,13 +45,6 @@ void pullUp()
     pull(-1);
 }
 
-void submit(const QString& text)
-{
-    Ui::waitForScreen<WritingPage>();
-    Ui::type(text);
-    Ui::tap("saveButton");
-}
-
 QJsonObject topic(int id, const QString& content)
 {
     return {{"id", id}, {"content", content}, {"source", 2}, {"created", 0}, {"reply", true}};
@@ -81,7 +74,7 @@ TEST_F(Complaints, ANewComplaintComesFirstAndThePagesAfterItRepeatNothing)
     EXPECT_EQ(rows().size(), 10);
     Ui::tap("addButton");
     Ui::screenshot("complaint-new");
-    submit("空调太冷了");
+    submitWriting("空调太冷了");
     Ui::waitForScreen<ZQComViewController>();
     for (int page = 0; page < 2; ++page) {
         Ui::waitForReplies();
@@ -119,7 +112,7 @@ TEST_F(Complaints, AThreadOpensTakesAReplyAndCloses)
     tapRow({.row = 1});
     Ui::tapText("回复");
     Ui::screenshot("complaint-reply");
-    submit("谢谢");
+    submitWriting("谢谢");
     ASSERT_TRUE(Ui::waitForStatus("回复成功"));
     Ui::waitForReplies();
     const QStringList answered = before.first(4) << "谢谢" << before[4];
@@ -140,7 +133,7 @@ TEST_F(Complaints, TheFirstComplaintReplacesTheEmptyView)
     takeStatus();
     Ui::screenshot("complaints-empty");
     Ui::tap("addButton");
-    submit("第一条");
+    submitWriting("第一条");
     EXPECT_THAT(rows(), ElementsAre("第一条"));
     EXPECT_FALSE(Ui::shows("暂无投诉记录"));
 }
@@ -216,16 +209,16 @@ TEST_F(ComplaintReplies, AFailedComplaintIsKeptAndShownOnceWhenItIsTaken)
     server.refuse("/feedback/add", 1003);
     open();
     Ui::tap("addButton");
-    submit("");
+    submitWriting("");
     EXPECT_EQ(takeStatus(), "请您输入完整信息");
-    submit("sent");
+    submitWriting("sent");
     ASSERT_TRUE(Ui::waitForStatus("投诉失败"));
 
     server.hold("/feedback/add");
-    submit("");
+    submitWriting("");
     const Exchange request = server.waitForRequest("/feedback/add", 2);
     EXPECT_EQ(request.form().value("content"), "sent");
-    submit(" and more");
+    submitWriting(" and more");
 
     // The list that is asked for on the way back arrives before the screen does.
     setFirstPage({topic(1, "sent")});

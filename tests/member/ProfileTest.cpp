@@ -1,6 +1,4 @@
-#include "Gestures.h"
 #include "foundation/account/UserModel.h"
-#include "foundation/widgets/EditeMineTableViewCell.h"
 #include "member/profile/MineInfoViewController.h"
 #include "member/profile/NameViewController.h"
 #include "member/profile/TTViewController.h"
@@ -14,6 +12,8 @@
 #include "platform/web/WebView.h"
 #include "shell/AppDelegate.h"
 #include "support/AppTest.h"
+#include "support/Gestures.h"
+#include "support/ProfileScreen.h"
 #include "support/WebPages.h"
 
 #include <QJsonArray>
@@ -23,56 +23,7 @@
 namespace {
 
 using namespace Gestures;
-
-constexpr IndexPath avatarRow{0, 0};
-constexpr IndexPath nicknameRow{0, 1};
-constexpr IndexPath cardRow{0, 2};
-constexpr IndexPath sexRow{0, 4};
-constexpr IndexPath phoneRow{1, 1};
-constexpr IndexPath emailRow{1, 2};
-constexpr IndexPath qqRow{1, 3};
-constexpr IndexPath railwayRow{1, 4};
-constexpr IndexPath weChatRow{2, 1};
-
-QStringList valuesOf(const QList<IndexPath>& rows)
-{
-    QStringList values;
-    for (const IndexPath row : rows) {
-        table()->scrollToRow(row);
-        values += qobject_cast<EditeMineTableViewCell*>(table()->cellForRow(row))->rightLabel()->text();
-    }
-    return values;
-}
-
-QString valueOf(IndexPath row)
-{
-    return valuesOf({row}).first();
-}
-
-void save(IndexPath row, const QString& text)
-{
-    tapRow(row);
-    Ui::fill("textField", text);
-    Ui::tap("saveButton");
-}
-
-void saveRailwayAccount(const QString& account, const QString& password)
-{
-    tapRow(railwayRow);
-    Ui::fill("contactTextField", account);
-    Ui::fill("contactTextField2", password);
-    Ui::tap("saveButton");
-}
-
-void pickAvatar(const QString& fileName)
-{
-    tapRow(avatarRow);
-    Ui::tapText("从手机相册选择");
-    Ui::tap("photo:" + fileName);
-    Ui::waitForScreen<CropController>();
-    Ui::tap("pickerDone");
-    Ui::waitForScreen<MineInfoViewController>();
-}
+using namespace ProfileScreen;
 
 /// Whether the avatar on the screen comes to be this picture, give or take its compression.
 bool showsAvatar(const QImage& picture)
@@ -100,10 +51,7 @@ protected:
     {
         usesWebEngine = false;
         signIn(card);
-        Ui::tapText("我");
-        Ui::tap("avatarImageView");
-        Ui::waitForScreen<MineInfoViewController>();
-        Ui::waitForReplies();
+        openProfile();
     }
 };
 

@@ -30,7 +30,7 @@ TEST(Mbulter, StartsAfreshFromADamagedCache)
     ASSERT_TRUE(Files::write(cachePath(), "<plist><dict><key>types"));
     Mbulter::shareMbulterManager().changeBulter(Bulter().initBulter("b1", {}, {}, 1));
 
-    EXPECT_EQ(PropertyList::read(cachePath()).toMap()["types"].toMap().keys(), QStringList{"b1"});
+    EXPECT_EQ(PropertyList::read(cachePath())["types"].toMap().keys(), QStringList{"b1"});
 }
 
 TEST(Mbulter, WithoutAManagerOnlyTheMembersOwnButlerGoesOnServing)

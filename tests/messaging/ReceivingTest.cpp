@@ -111,7 +111,7 @@ TEST_F(ReceivingTest, ASenderTakesOverOnlyTheConversationOfItsOwnKind)
     EXPECT_EQ(Mbulter::getAvatarUrlById("b1"), server.url() + "/b1.png");
     EXPECT_EQ(Mbulter::getAvatarUrlById("b2"), "https://a/b.png");
     EXPECT_EQ(Mbulter::getAvatarUrlById("nobody"), "");
-    const QVariantMap saved = PropertyList::read(copyBundlePlistToDocuments("MbulterList", "plist")).toMap();
+    const QVariantMap saved = PropertyList::read(copyBundlePlistToDocuments("MbulterList", "plist"));
     EXPECT_EQ(saved["types"].toMap(),
               (QVariantMap{{"b1", 1}, {"b2", 1}, {"b4", 1}, {"m1", 2}, {"m2", 2}, {"m7", 2}}));
 }

@@ -1,9 +1,9 @@
-#include "OrderScreens.h"
 #include "orders/order/OrderListViewController.h"
 #include "orders/wallet/ZQChangeDetailController.h"
 #include "orders/wallet/ZQChangeListController.h"
 #include "platform/ui/ImageView.h"
 #include "support/AppTest.h"
+#include "support/OrderScreens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,3 @@
-#include "OrderScreens.h"
 #include "foundation/api/ZQConfig.h"
 #include "orders/order/OrderDetailViewController.h"
 #include "orders/payment/PingPPPay.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Pasteboard.h"
 #include "support/AppTest.h"
+#include "support/OrderScreens.h"
 
 #include <gmock/gmock.h>
 

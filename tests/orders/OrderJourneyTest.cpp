@@ -1,16 +1,12 @@
-#include "OrderScreens.h"
 #include "foundation/account/UserModel.h"
 #include "orders/order/OrderDetailViewController.h"
 #include "orders/order/OrderListViewController.h"
 #include "orders/wallet/ZQChangeDetailController.h"
 #include "orders/wallet/ZQChangeListController.h"
-#include "orders/wallet/ZQTransferViewController.h"
 #include "orders/wallet/ZQWalletViewController.h"
 #include "platform/hosted/HostedPage.h"
-#include "platform/ui/Application.h"
-#include "platform/web/WebView.h"
 #include "support/AppTest.h"
-#include "support/WebPages.h"
+#include "support/OrderScreens.h"
 
 #include <gmock/gmock.h>
 
@@ -20,15 +16,6 @@ namespace {
 
 class OrderJourneyTest : public AppTest {
 protected:
-    template <typename Screen>
-    static void openFromOwnTab(const QString& title)
-    {
-        Ui::tap("tab2");
-        Ui::tapText(title);
-        Ui::waitForScreen<Screen>();
-        Ui::waitForReplies();
-    }
-
     void openNewestOrder()
     {
         signIn();
@@ -37,39 +24,6 @@ protected:
         Ui::tap(showRow(0));
         Ui::waitForScreen<OrderDetailViewController>();
         Ui::waitForReplies();
-    }
-
-    /// Clicks a button of the hosted page, and waits until the application is back.
-    static void answerHostedPage(const QString& selector, const QString& screenshot = {})
-    {
-        auto* view = Ui::find<HostedPage>()->findChild<WebView*>();
-        Ui::settle();
-        EXPECT_FALSE(Application::shared().isActive());
-        if (!screenshot.isEmpty()) {
-            ASSERT_TRUE(waitForPageText(view, "演示") && waitUntilPainted(view));
-            Ui::screenshot(screenshot);
-        }
-        clickElement(view, selector);
-        ASSERT_TRUE(Ui::waitUntil([] { return Application::shared().isActive(); }));
-        Ui::waitForReplies();
-    }
-
-    static void confirmPayment(const QString& choice, const QString& screenshot = {})
-    {
-        Ui::tap("btnTryPay");
-        Ui::tap(choice);
-        if (!screenshot.isEmpty())
-            Ui::screenshot(screenshot);
-        Ui::tap("buttonToPay");
-    }
-
-    static void withdraw(const QString& amount)
-    {
-        Ui::tap("withdrawalRow");
-        Ui::waitForScreen<ZQTransferViewController>();
-        Ui::fill("textField", amount);
-        Ui::screenshot("withdrawal");
-        Ui::tap("withdrawButton");
     }
 
     static void loadToTheEnd()

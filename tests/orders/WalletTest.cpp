@@ -1,10 +1,10 @@
-#include "OrderScreens.h"
 #include "foundation/account/UserModel.h"
 #include "orders/wallet/WithdrawVc.h"
 #include "orders/wallet/ZQTransferViewController.h"
 #include "orders/wallet/ZQWalletViewController.h"
 #include "platform/net/Http.h"
 #include "support/AppTest.h"
+#include "support/OrderScreens.h"
 
 namespace {
 

@@ -32,10 +32,7 @@ TEST_F(PlacesJourney, TheMemberFindsAPlaceSendsItAndOpensItsBubble)
 {
     openChat();
     const QGeoCoordinate restaurant = positionOf("临江仙酒楼");
-    Ui::tap("btnOfMoreAction");
-    Ui::tapText("发送地址");
-    Ui::waitForScreen<UserLocationViewController>();
-    ASSERT_TRUE(Ui::waitForText("澜庭酒店"));
+    openPlacePicker();
     MapView* map = loadedMap();
     EXPECT_EQ(map->centerCoordinate(), map->userLocation().coordinate);
     EXPECT_LT(map->centerCoordinate().distanceTo(positionOf("澜庭酒店")), 60);

@@ -3,6 +3,8 @@
 #include "ChatVc/ChatViewController.h"
 #include "ChatVc/TableviewDelegateQmr.h"
 #include "ChatVc/View/ChatCell.h"
+#include "compose/inputbar/InputV.h"
+#include "compose/places/UserLocationViewController.h"
 #include "foundation/account/UserModel.h"
 #include "messaging/transcript/ModelOfMsgCellTxt.h"
 #include "platform/list/TableView.h"
@@ -31,6 +33,14 @@ QString contentOf(const ModelOfMsgCellBasic& model)
     return model.typeMsg == LocationMine ? "[place]" : "[order]";
 }
 
+void tapTile(const QString& title)
+{
+    // The tiles stay open after one was used.
+    if (Ui::find<InputV>()->statusOfKeyboard() != StatusOfKeyboard::MoreAction)
+        Ui::tap("btnOfMoreAction");
+    Ui::tapText(title);
+}
+
 } // namespace
 
 ChatTest::ChatTest()
@@ -57,6 +67,32 @@ void ChatTest::sendText(const QString& text)
 {
     Ui::fill("txtViewOfMsg", text);
     Ui::pressKey(Qt::Key_Return);
+}
+
+void ChatTest::speakFor(Clock::Duration time)
+{
+    Ui::tap("btnOfChangingMsgStyle");
+    Ui::settle();
+    const QPoint button = Ui::centreOf(Ui::find("btnOfVoice"));
+    Ui::press(button);
+    Clock::advance(time);
+    Ui::screenshot("chat-recording");
+    Ui::release(button);
+}
+
+void ChatTest::sendPhoto(const QString& fileName)
+{
+    tapTile("相册");
+    Ui::tap("photo:" + fileName);
+    Ui::tap("pickerDone");
+    Ui::waitForScreen<ChatViewController>();
+}
+
+void ChatTest::openPlacePicker()
+{
+    tapTile("发送地址");
+    Ui::waitForScreen<UserLocationViewController>();
+    ASSERT_TRUE(Ui::waitForText("澜庭酒店"));
 }
 
 void ChatTest::pullHistory()

@@ -17,6 +17,12 @@ protected:
     void openChat();
     static void closeChat();
     static void sendText(const QString& text);
+    /// Turns the bar to its voice button, and holds that.
+    static void speakFor(Clock::Duration time);
+    /// One of the sandbox's photos, such as "lake.jpg", from the album.
+    static void sendPhoto(const QString& fileName);
+    /// Opens the location picker, and waits until it lists the places around the member.
+    static void openPlacePicker();
     static void pullHistory();
 
     static ChatViewController& chat();

@@ -97,6 +97,11 @@ QJsonObject SandboxProcess::record(const QString& tableName, const QString& id) 
     return {};
 }
 
+QByteArray SandboxProcess::uploaded(const QJsonValue& key) const
+{
+    return Files::read(path("objects/" + Files::safeName(key.toString()))).value_or(QByteArray());
+}
+
 QJsonObject SandboxProcess::post(const QString& path, Fields fields) const
 {
     fields["nonce"] = "42";

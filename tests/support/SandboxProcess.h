@@ -48,6 +48,8 @@ public:
     /// The stored records of one of its tables, newest first.
     QList<QJsonObject> table(const QString& name) const;
     QJsonObject record(const QString& tableName, const QString& id) const;
+    /// What the object store holds under the key.
+    QByteArray uploaded(const QJsonValue& key) const;
 
     /// Calls a path such as "/1.0/user/info" as another device would, adding "nonce" and, unless the fields
     /// bring one, "sign". Returns the whole reply.

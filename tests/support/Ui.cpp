@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -85,6 +86,16 @@ void Ui::waitForReplies()
     runPendingEvents();
     if (!waitUntil([] { return Http::pendingCount() == 0; }))
         throw std::runtime_error("A request was never answered");
+    settle();
+}
+
+void Ui::finishBackgroundWork()
+{
+    // A thumbnail is asked for when its tile is painted, and only a few are made at a time.
+    for (int round = 0; round < 4; ++round) {
+        settle();
+        QThreadPool::globalInstance()->waitForDone();
+    }
     settle();
 }
 

@@ -16,6 +16,8 @@ namespace Ui {
 void settle();
 /// Waits until no HTTP request is under way, then settles.
 void waitForReplies();
+/// Waits for the work on other threads, and for a few rounds of the work that it leads to.
+void finishBackgroundWork();
 
 /// Shows the window with the screen as the root of a navigation stack, without the rest of the application.
 void showScreen(ViewController* screen);

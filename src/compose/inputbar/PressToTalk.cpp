@@ -4,6 +4,7 @@
 #include "compose/media/VolView.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
+#include "foundation/util/SharedValues.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -90,13 +91,14 @@ void PressToTalk::stopRecord()
 {
     if (!m_voiceStart)
         return;
+    const bool wasHeard = m_oneRecordAndPlay.recorder()->isRecording();
     const std::optional<VoiceClip> clip = endRecording();
     if (m_oneRecordAndPlay.length() <= longestRefusedClip) {
         StatusOverlay::showInfo("语音时间太短");
         m_voiceMsgAvailable = false;
         Clock::after(lockAfterShortClip, {this, &PressToTalk::openVoiceMsg});
     } else if (!clip) {
-        StatusOverlay::showError("录音失败，请检查麦克风");
+        StatusOverlay::showError(wasHeard ? cannotSaveText : "录音失败，请检查麦克风");
     } else {
         emit finished(*clip);
     }

@@ -4,11 +4,14 @@
 #include "foundation/util/SharedValues.h"
 #include "platform/core/PropertyList.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr auto listKey = "emoji";
+
+bool isEmojiList(const QVariantMap& file)
+{
+    return PropertyList::holdsOnly(file[listKey], QMetaType::QVariantList, QMetaType::QString);
+}
 
 } // namespace
 
@@ -23,9 +26,7 @@ RecentEmoji::RecentEmoji()
 
 QStringList RecentEmoji::getEmoji() const
 {
-    const QVariantList stored = PropertyList::read(m_path).toMap().value(listKey).toList();
-    const auto isText = [](const QVariant& entry) { return entry.typeId() == QMetaType::QString; };
-    return std::ranges::all_of(stored, isText) ? QVariant(stored).toStringList() : QStringList();
+    return PropertyList::read(m_path, isEmojiList).value(listKey).toStringList();
 }
 
 void RecentEmoji::use(const QString& emoji)

@@ -77,8 +77,11 @@ void UserModel::getHeadImg(const QString& avatar, ImageView* imgView) const
         return download(address, file, show);
 
     const auto decoded = [address, file, show](const QImage& picture) {
-        if (picture.isNull())
-            return download(address, file, show);
+        if (picture.isNull()) {
+            if (file.isUnchanged())
+                Files::setAside(file.path);
+            return download(address, {file.path, {}}, show);
+        }
         lastDecoded = {file.bytes, picture};
         show(picture);
     };

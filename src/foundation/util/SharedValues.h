@@ -4,6 +4,7 @@
 
 /// What a service shows when a reply lacks the "data" that it expects.
 inline constexpr auto unknownErrorText = "发生未知错误";
+inline constexpr auto cannotSaveText = "无法保存，请检查存储空间";
 
 namespace MsgShow {
 

@@ -45,14 +45,19 @@ std::optional<QVariantList> databaseGet::getR2(const QString& sql, const QString
 {
     if (!isStoragePresent())
         return std::nullopt;
-    Sqlite database(pathnameofDb());
-    if (!database.isOpen())
+    auto database = std::make_unique<Sqlite>(pathnameofDb());
+    if (!database->isOpen())
         Console::line("初始化成就表打开数据库失败");
 
     QVariantList result;
-    for (auto row = database.query(sql, {values.begin(), values.end()}); row.nextRow();) {
+    for (auto row = database->query(sql, {values.begin(), values.end()}); row.nextRow();) {
         for (int column = 0; column < kinds.size(); ++column)
             result += readColumn(row, column, kinds[column]);
+    }
+    // The client seldom reads some parts of its file, so it might not find out by itself.
+    if (database->isDamaged()) {
+        database.reset();
+        MessagingClient::shared().replaceDamagedStore();
     }
     return result;
 }

@@ -60,6 +60,8 @@ void MessageStore::open(const QString& path)
 
 void MessageStore::close()
 {
+    saveStatuses();
+    m_unsavedStatuses.clear();
     m_database.reset();
     m_path.clear();
     m_ready = false;
@@ -80,7 +82,7 @@ MessageStore::Outcome MessageStore::add(StoredMessage& stored)
     while (insertion.nextRow())
         messageId = insertion.integer(0);
     if (!insertion.isDone()) {
-        Console::line("Cannot store a message: " + sqlite->error());
+        reportFailure("Cannot store a message");
         return Outcome::Failed;
     }
     message.messageId = messageId;
@@ -89,14 +91,29 @@ MessageStore::Outcome MessageStore::add(StoredMessage& stored)
 
 bool MessageStore::update(const StoredMessage& stored)
 {
-    return run("UPDATE RCT_MESSAGE SET status = ?, object_name = ?, content = ? WHERE id = ?",
-               {int(stored.message.status), stored.objectName, stored.content, stored.message.messageId});
+    const bool updated =
+        run("UPDATE RCT_MESSAGE SET status = ?, object_name = ?, content = ? WHERE id = ?",
+            {int(stored.message.status), stored.objectName, stored.content, stored.message.messageId});
+    if (updated)
+        m_unsavedStatuses.remove(stored.message.messageId);
+    return updated;
 }
 
 void MessageStore::setStatus(qint64 messageId, ChatMessage::Status status)
 {
-    run("UPDATE RCT_MESSAGE SET status = ? WHERE id = ? AND status != ?",
-        {int(status), messageId, int(ChatMessage::Status::Received)});
+    if (m_path.isEmpty())
+        return;
+    m_unsavedStatuses[messageId] = status;
+    saveStatuses();
+}
+
+void MessageStore::saveStatuses()
+{
+    for (const auto& [messageId, status] : m_unsavedStatuses.toStdMap()) {
+        if (run("UPDATE RCT_MESSAGE SET status = ? WHERE id = ? AND status != ?",
+                {int(status), messageId, int(ChatMessage::Status::Received)}))
+            m_unsavedStatuses.remove(messageId);
+    }
 }
 
 bool MessageStore::remove(qint64 messageId)
@@ -153,11 +170,13 @@ void MessageStore::openFile()
     m_database = std::make_unique<Sqlite>(m_path);
     m_ready = std::ranges::all_of(setUp, [this](const char* sql) { return m_database->run(sql); });
     if (!m_ready)
-        Console::line("Cannot open the message store: " + m_database->error());
+        reportFailure("Cannot open the message store");
 }
 
 void MessageStore::replaceFile()
 {
+    if (m_path.isEmpty())
+        return;
     m_database.reset();
     for (const char* suffix : {"", "-wal", "-shm"})
         Files::setAside(m_path + suffix);
@@ -168,6 +187,14 @@ void MessageStore::replaceFile()
     Clock::post({qApp, replaced});
 }
 
+void MessageStore::reportFailure(const QString& what) const
+{
+    Console::line(what + ": " + m_database->error());
+    // A damaged file is replaced at the next use, so there is nothing for the user to do.
+    if (!m_database->isDamaged())
+        Files::reportFailedWrite();
+}
+
 bool MessageStore::run(const QString& sql, const QVariantList& values)
 {
     Sqlite* const sqlite = database();
@@ -175,7 +202,7 @@ bool MessageStore::run(const QString& sql, const QVariantList& values)
         return false;
     const bool done = sqlite->run(sql, values);
     if (!done)
-        Console::line("Cannot write to the message store: " + sqlite->error());
+        reportFailure("Cannot write to the message store");
     return done;
 }
 
@@ -185,6 +212,11 @@ QList<StoredMessage> MessageStore::select(const QString& condition, const QVaria
     if (Sqlite* const sqlite = database()) {
         for (auto row = sqlite->query("SELECT * FROM RCT_MESSAGE WHERE " + condition, values); row.nextRow();)
             found.append(readRow(row));
+    }
+    for (StoredMessage& stored : found) {
+        ChatMessage& message = stored.message;
+        if (message.isOutgoing())
+            message.status = m_unsavedStatuses.value(message.messageId, message.status);
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include "platform/store/Sqlite.h"
 
 #include <QList>
+#include <QMap>
 
 /// One user's messages, in SQLite. What it has taken survives the death of the process.
 /// A file that cannot be opened is tried again at each use; a damaged one is set aside for a fresh one.
@@ -15,10 +16,13 @@ public:
     /// Messages that an earlier process left as sending become failed.
     void open(const QString& path);
     void close();
+    /// For a reader with a connection of its own that has found the file damaged.
+    void replaceFile();
 
     /// Adds the message, giving it its local id, unless the store holds or once held it.
     Outcome add(StoredMessage& stored);
     bool update(const StoredMessage& stored);
+    /// A status that cannot be written now is kept, shown to readers, and written with the next one.
     void setStatus(qint64 messageId, ChatMessage::Status status);
     bool remove(qint64 messageId);
 
@@ -36,11 +40,13 @@ public:
 private:
     Sqlite* database();
     void openFile();
-    void replaceFile();
+    void saveStatuses();
+    void reportFailure(const QString& what) const;
     bool run(const QString& sql, const QVariantList& values);
     QList<StoredMessage> select(const QString& condition, const QVariantList& values);
 
     QString m_path;
     std::unique_ptr<Sqlite> m_database;
     bool m_ready = false;
+    QMap<qint64, ChatMessage::Status> m_unsavedStatuses;
 };

@@ -60,6 +60,8 @@ public:
     /// Newest first.
     QList<ChatMessage> latestMessages(const QString& targetId, int count) const;
     bool deleteMessages(const QList<qint64>& messageIds);
+    /// For a reader of `storePath` that has found the file damaged: a fresh one is filled from the server.
+    void replaceDamagedStore() { m_store.replaceFile(); }
 
     /// An XMPP server needs no device token and keeps no count of notifications; both are only remembered.
     void setDeviceToken(const QString& token) { m_deviceToken = token; }

@@ -1,7 +1,10 @@
 #include "platform/core/Files.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -53,7 +56,14 @@ bool Files::write(const QString& path, const QByteArray& data)
         && file.flush() && file.commit())
         return true;
     Console::line(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    reportFailedWrite();
     return false;
+}
+
+void Files::reportFailedWrite()
+{
+    if (qApp)
+        Clock::post({qApp, [] { NotificationCenter::post(writeFailed); }});
 }
 
 void Files::setAside(const QString& path)

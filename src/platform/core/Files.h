@@ -19,6 +19,10 @@ QString bundled(const QString& name);
 std::optional<QByteArray> read(const QString& path);
 /// Replaces the file atomically, for its owner alone, making its folder; a failure leaves what was there.
 [[nodiscard]] bool write(const QString& path, const QByteArray& data);
+/// The notification that follows a failed write, on the main thread.
+inline constexpr auto writeFailed = "FilesWriteFailed";
+/// For those who write in another way; from any thread.
+void reportFailedWrite();
 /// Renames a damaged file out of the way, so that a fresh one can take its place.
 void setAside(const QString& path);
 

@@ -68,7 +68,7 @@ void writeFallback(const QVariantMap& secrets)
 void Keychain::read(const Callback<const QVariantMap&>& done)
 {
     if (!QFile::exists(markerPath()) || !Device::hasSessionBus()) {
-        done(PropertyList::read(fallbackPath()).toMap());
+        done(PropertyList::read(fallbackPath()));
         return;
     }
     auto* job = makeJob<QKeychain::ReadPasswordJob>();

@@ -4,6 +4,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -139,18 +140,26 @@ QByteArray PropertyList::serialise(const QVariant& value)
     return bytes;
 }
 
-QVariant PropertyList::read(const QString& path)
+QVariantMap PropertyList::read(const QString& path, bool (*hasShape)(const QVariantMap&))
 {
     const auto bytes = Files::read(path);
     if (!bytes)
         return {};
-    QVariant value = parse(*bytes);
-    if (!value.isValid())
-        Files::setAside(path);
-    return value;
+    const QVariant value = parse(*bytes);
+    if (value.typeId() == QMetaType::QVariantMap && (!hasShape || hasShape(value.toMap())))
+        return value.toMap();
+    Files::setAside(path);
+    return {};
 }
 
 bool PropertyList::write(const QString& path, const QVariant& value)
 {
     return Files::write(path, serialise(value));
+}
+
+bool PropertyList::holdsOnly(const QVariant& value, QMetaType::Type container, QMetaType::Type item)
+{
+    const QVariantList items = container == QMetaType::QVariantMap ? value.toMap().values() : value.toList();
+    return value.typeId() == container
+           && std::ranges::all_of(items, [item](const QVariant& each) { return each.typeId() == item; });
 }

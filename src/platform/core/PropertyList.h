@@ -9,8 +9,12 @@ namespace PropertyList {
 QVariant parse(const QByteArray& bytes);
 QByteArray serialise(const QVariant& value);
 
-/// An invalid value when the file is missing or damaged; a damaged file is set aside.
-QVariant read(const QString& path);
+/// Empty when the file is missing or damaged. A damaged one is set aside: it holds no dictionary, or one that
+/// `hasShape` refuses.
+QVariantMap read(const QString& path, bool (*hasShape)(const QVariantMap&) = nullptr);
 bool write(const QString& path, const QVariant& value);
+
+/// Whether the value is a `container` (a list or a dictionary) with nothing but `item`s in it.
+bool holdsOnly(const QVariant& value, QMetaType::Type container, QMetaType::Type item);
 
 } // namespace PropertyList

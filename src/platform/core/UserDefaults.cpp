@@ -35,7 +35,7 @@ void save(const QString& changedKey)
 void UserDefaults::load(const QStringList& secretKeys, const Callback<>& done)
 {
     keysOfSecrets = secretKeys;
-    plainValues = PropertyList::read(filePath()).toMap();
+    plainValues = PropertyList::read(filePath());
     Keychain::read({qApp, [done](const QVariantMap& secrets) {
                         secretValues = secrets;
                         done();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "member/feedback/WritingPage.h"
 #include "platform/list/TableView.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/StatusOverlay.h"
@@ -48,13 +49,12 @@ inline QString takeStatus()
     return text;
 }
 
-inline void signOutOfProfile()
+/// Writes a complaint or a reply on its page.
+inline void submitWriting(const QString& text)
 {
-    table()->scrollToBottom();
-    Ui::tap("logoutButton");
-    Ui::tapText("确定");
-    Ui::find("txtFldCardNo");
-    Ui::waitForReplies();
+    Ui::waitForScreen<WritingPage>();
+    Ui::type(text);
+    Ui::tap("saveButton");
 }
 
 } // namespace Gestures
