@@ -25,7 +25,8 @@ private:
     void removeAllRecords() override { m_words.clear(); }
     void appendRecords(const QJsonArray& list) override
     {
-        m_words += QVariant(list.toVariantList()).toStringList();
+        for (const QJsonValue word : list)
+            m_words += word.toString(word["word"].toString());
     }
     int numberOfRows(int) const override { return static_cast<int>(m_words.size()); }
     int heightForRow(IndexPath) const override { return 50; }
@@ -113,6 +114,21 @@ TEST_F(PagedList, AddsPagesUntilTheEndAndStartsAgainOnAPullDown)
     answer(5, page({"y"}));
     EXPECT_THAT(rows(), ElementsAre("x", "y"));
     EXPECT_THAT(pagesAskedFor(), ElementsAre("1", "2", "3", "1", "2"));
+}
+
+TEST_F(PagedList, ARecordThatANewOnePushedOntoTheNextPageIsShownOnce)
+{
+    const auto record = [](const QJsonValue& id, const QString& word) {
+        return QJsonObject{{"id", id}, {"word", word}};
+    };
+    answer(1, QJsonObject{{"list", QJsonArray{record(3, "c"), record({}, "no id"), record(2, "b")}}});
+    pullUp();
+    answer(2, QJsonObject{{"list", QJsonArray{record("2", "b"), record({}, "no id"), record(1, "a")}}});
+    EXPECT_THAT(rows(), ElementsAre("c", "no id", "b", "no id", "a"));
+
+    pullDown();
+    answer(3, QJsonObject{{"list", QJsonArray{record(4, "d"), record(3, "c")}}});
+    EXPECT_THAT(rows(), ElementsAre("d", "c"));
 }
 
 TEST_F(PagedList, APullDownMakesAnEarlierAnswerStale)

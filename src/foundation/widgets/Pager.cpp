@@ -1,8 +1,7 @@
 #include "foundation/widgets/Pager.h"
 
-#include "platform/core/Clock.h"
-
-#include <memory>
+#include "foundation/api/RequestEnd.h"
+#include "foundation/util/Json.h"
 
 Pager::Pager(Call call, QObject* parent)
     : QObject(parent)
@@ -25,12 +24,7 @@ void Pager::loadMore()
     m_loading = true;
     const quint64 request = ++m_lastRequest;
     const Callback<> done(this, [this, request] { finish(request); });
-    // Some replies reach neither callback; the request is over all the same once they have been dropped.
-    const std::shared_ptr<void> underWay(nullptr, [done](void*) {
-        if (done)
-            Clock::post(done);
-    });
-    const auto success = [this, request, done, underWay](const QJsonObject& reply) {
+    const auto success = [this, request, done, end = atRequestEnd(done)](const QJsonObject& reply) {
         if (isAwaited(request))
             receive(reply);
         done();
@@ -41,13 +35,32 @@ void Pager::loadMore()
 void Pager::receive(const QJsonObject& reply)
 {
     const bool isFirst = m_index++ == 1;
-    const bool hasData = reply["data"].isObject();
-    const QJsonArray list = reply["data"]["list"].toArray();
+    if (isFirst)
+        m_knownIds.clear();
+    const QJsonValue scanDict = reply["data"];
+    const QJsonArray scanArray = takeUnknown(scanDict["list"].toArray());
+    const bool hasData = scanDict.isObject();
     m_ended = !hasData && (!isFirst || endsWithoutFirstPage);
     if (isFirst)
-        emit firstPageArrived(list, hasData);
+        emit firstPageArrived(scanArray, hasData);
     else if (hasData)
-        emit nextPageArrived(list);
+        emit nextPageArrived(scanArray);
+}
+
+// A record that is made between two requests pushes the server's pages down, so a page may begin with the
+// end of the one before.
+QJsonArray Pager::takeUnknown(const QJsonArray& list)
+{
+    QJsonArray unknown;
+    for (const QJsonValue record : list) {
+        const QString id = Json::text(record["id"]);
+        if (m_knownIds.contains(id))
+            continue;
+        if (!id.isEmpty() && id != "0")
+            m_knownIds.insert(id);
+        unknown += record;
+    }
+    return unknown;
 }
 
 void Pager::finish(quint64 request)

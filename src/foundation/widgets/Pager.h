@@ -4,10 +4,12 @@
 
 #include <QJsonArray>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
-/// Fetches a list page by page, one request at a time. A reply without "data" ends the list.
+/// Fetches a list page by page, one request at a time. A reply without "data" ends the list. A record
+/// with an "id" is handed out once, until the list starts again.
 class Pager : public QObject {
     Q_OBJECT
 
@@ -39,10 +41,12 @@ signals:
 
 private:
     void receive(const QJsonObject& reply);
+    QJsonArray takeUnknown(const QJsonArray& list);
     void finish(quint64 request);
     bool isAwaited(quint64 request) const { return m_loading && request == m_lastRequest; }
 
     Call m_call;
+    QSet<QString> m_knownIds;
     qint64 m_index = 1;
     quint64 m_lastRequest = 0;
     bool m_loading = false;

@@ -62,10 +62,9 @@ void ZQComViewController::removeAllRecords()
 void ZQComViewController::appendRecords(const QJsonArray& list)
 {
     for (const QJsonValue element : list) {
-        const CommandTopic topic{ZQComModel::fromJson(element), Json::boolean(element["reply"])};
-        // A new complaint pushes the server's pages down by one, so a page may begin with a known topic.
-        if (!element.isObject() || indexOfTopic(topic.ID))
+        if (!element.isObject())
             continue;
+        const CommandTopic topic{ZQComModel::fromJson(element), Json::boolean(element["reply"])};
         // A first page that was asked for on the way back from the writing page has the new complaint.
         if (m_sectionArray.isEmpty())
             m_contentNeedAddTopic.removeOne(topic.content);
