@@ -60,11 +60,13 @@ TEST_F(OrderJourneyTest, AnOrderIsPaidAndItsCashBackIsWithdrawnAfterBindingWeCha
     Ui::screenshot("wallet");
 
     withdraw("200.75");
+    ASSERT_TRUE(Ui::waitForText("如需提现，请先绑定微信"));
+    Ui::screenshot("withdrawal-prompt");
     Ui::tapText("确定");
     answerHostedPage("#allow", "wechat-authorisation");
     EXPECT_TRUE(UserModel::shareManager().weixinBind);
-    Ui::goBack();
-    withdraw("200.75");
+    ASSERT_TRUE(Ui::waitUntil([] { return Ui::find("withdrawButton")->isEnabled(); }));
+    Ui::tap("withdrawButton");
     ASSERT_TRUE(Ui::waitForStatus("提现成功"));
     Ui::waitForScreen<ZQWalletViewController>();
     ASSERT_TRUE(Ui::waitForText("1022.05"));

@@ -22,9 +22,14 @@ protected:
 
     Exchange withdraw(const QString& amount)
     {
-        const int number = int(server.requests(transferPath).size()) + 1;
         push(new ZQTransferViewController);
         Ui::fill("textField", amount);
+        return tapWithdraw();
+    }
+
+    Exchange tapWithdraw()
+    {
+        const int number = int(server.requests(transferPath).size()) + 1;
         doubleTap("withdrawButton");
         return server.waitForRequest(transferPath, number);
     }
@@ -54,6 +59,7 @@ TEST_F(WalletTest, AnEmptyAmountIsNotSent)
     EXPECT_TRUE(Ui::shows("请输入提现信息"));
     EXPECT_TRUE(Ui::find("withdrawButton")->isEnabled());
     Ui::waitForReplies();
+    EXPECT_TRUE(server.requests(transferPath).isEmpty());
 }
 
 TEST_F(WalletTest, AnAcceptedWithdrawalSaysSoWhateverElseHappens)
@@ -85,20 +91,70 @@ TEST_F(WalletTest, AMemberWhoIsKnownNotToBeBoundIsAskedToBind)
     ASSERT_TRUE(Ui::waitForText(prompt));
     EXPECT_EQ(StatusOverlay::shared().text(), "提现成功");
     Ui::tapText("取消");
-    EXPECT_FALSE(Ui::find("withdrawButton")->isEnabled());
+    EXPECT_FALSE(Ui::shows("5"));
 
-    withdraw("5").refuse(1032);
+    const Exchange leftBehind = withdraw("5");
+    Ui::goBack();
+    leftBehind.refuse(1032);
     Ui::tapText("确定");
     EXPECT_TRUE(Ui::waitForStatus("暂未安装微信"));
+}
+
+TEST_F(WalletTest, AWithdrawalThatDidNotGoThroughCanBeSentAgainButNotByADoubleTap)
+{
+    Clock::setPaused(true);
+    server.succeed("/user/info", QJsonObject{{"weixinBind", 0}});
+    Exchange request = withdraw("5");
+    for (const QByteArray reply : {R"({"success": false, "code": "1003"})", "not JSON", "[]"}) {
+        SCOPED_TRACE(reply.toStdString());
+        const QWidget* button = Ui::find("withdrawButton");
+        Clock::advance(5s);
+        EXPECT_FALSE(button->isEnabled());
+        request.respond(reply);
+        ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));
+        EXPECT_FALSE(button->isEnabled());
+        Ui::settle();
+        Clock::advance(1s);
+        ASSERT_TRUE(button->isEnabled());
+        server.respond("/user/info", "", 500);
+        request = tapWithdraw();
+    }
+
+    // What the first attempt learnt of the binding says nothing about this one.
+    request.succeed();
+    Ui::waitForReplies();
+    EXPECT_FALSE(Ui::shows(prompt));
+    EXPECT_EQ(server.requests(transferPath).size(), 4);
+}
+
+TEST_F(WalletTest, TheBalanceFollowsAWithdrawalThatEndsAfterItsScreenWasLeft)
+{
+    const QString balancePath = "/wallet/balance";
+    server.hold(balancePath);
+    const auto* wallet = push(new ZQWalletViewController);
+    server.waitForRequest(balancePath).succeed(QJsonObject{{"balance", "10.00"}});
+    const Exchange request = withdraw("4");
+    Ui::goBack();
+    const Exchange older = server.waitForRequest(balancePath, 2);
+    request.succeed();
+    server.waitForRequest(balancePath, 3).succeed(QJsonObject{{"balance", "6.00"}});
+    ASSERT_TRUE(Ui::waitForText("6.00"));
+
+    older.succeed(QJsonObject{{"balance", "10.00"}});
+    Ui::waitForReplies();
+    EXPECT_EQ(textIn(wallet, "moneyLabel"), "6.00");
 }
 
 TEST_F(WalletTest, TheSimplerScreenSendsOneYuanOrMoreAndSendsItOnce)
 {
     UserModel::shareManager().weixinBind = true;
     push(new WithdrawVc);
-    Ui::fill("txtFldAmount", "0.99");
-    Ui::tap("btnWithdrawNow");
-    EXPECT_TRUE(Ui::shows("最小提现金额为1元"));
+    for (const char* amount : {"0.99", "nan", "inf"}) {
+        Ui::fill("txtFldAmount", amount);
+        Ui::tap("btnWithdrawNow");
+        EXPECT_TRUE(Ui::shows("最小提现金额为1元")) << amount;
+        StatusOverlay::dismiss();
+    }
 
     Ui::fill("txtFldAmount", "1234567.89");
     doubleTap("btnWithdrawNow");

@@ -2,12 +2,12 @@
 
 #include "foundation/account/UserModel.h"
 #include "foundation/api/MWalletTransfer.h"
+#include "foundation/util/Json.h"
 #include "foundation/widgets/TxtFldWithBackGround.h"
 #include "member/profile/OAuthManager.h"
+#include "orders/wallet/Withdrawal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/StatusOverlay.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -27,7 +27,7 @@ WithdrawVc::WithdrawVc()
 
 double WithdrawVc::amount() const
 {
-    return m_txtFldAmount->text().toDouble();
+    return Json::number(m_txtFldAmount->text());
 }
 
 void WithdrawVc::viewDidLoad()
@@ -63,16 +63,13 @@ void WithdrawVc::withdrawNow()
         return;
     }
     m_sending = true;
-    const auto success = [proceed = Callback<>(this, &WithdrawVc::didWithdraw)] {
-        StatusOverlay::showInfo("提现成功");
-        proceed();
-    };
-    MWalletTransfer::walletTransfer(amount(), {qApp, success}, {this, [this] { m_sending = false; }});
+    const auto over = [this] { m_sending = false; };
+    MWalletTransfer::walletTransfer(amount(),
+                                    Withdrawal::reporter({this, &WithdrawVc::didWithdraw}, {this, over}), {});
 }
 
 void WithdrawVc::didWithdraw()
 {
-    m_sending = false;
     m_txtFldAmount->clear(); // So that a late second tap does not withdraw the amount again.
     if (UserModel::shareManager().weixinBind)
         pop();

@@ -4,6 +4,7 @@
 #include "foundation/util/Json.h"
 #include "foundation/widgets/TxtFldWithBackGround.h"
 #include "member/profile/OAuthManager.h"
+#include "orders/wallet/Withdrawal.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hairline.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr QColor backgroundTint(0xf2, 0xf2, 0xf6);
-constexpr QColor spentColor(128, 128, 128);
+constexpr QColor busyColor(128, 128, 128);
 constexpr QRect labelFrame(0, 15, 100, 48);
 constexpr int rowBottom = labelFrame.y() + labelFrame.height();
 constexpr int labelFontSize = 16;
@@ -25,6 +26,8 @@ constexpr int buttonHeight = 40;
 constexpr int buttonFontSize = 18;
 constexpr int buttonRadius = 5;
 constexpr auto progressDuration = 300ms;
+/// Outlasts a double tap, whose second half may come after a quick refusal.
+constexpr auto buttonRest = 400ms;
 
 /// The server's refusal while no WeChat account is bound.
 constexpr int notBoundCode = 1032;
@@ -58,6 +61,7 @@ void ZQTransferViewController::addAmountRow()
     m_textField = new TxtFldWithBackGround(this);
     m_textField->setObjectName("textField");
     m_textField->setInsets(0, margin);
+    m_textField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_textField->setPlaceholderText(" 输入提现金额");
     m_textField->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
     m_textField->setGeometry(labelFrame.width(), labelFrame.y(), width() - labelFrame.width(),
@@ -76,40 +80,42 @@ void ZQTransferViewController::saveBarButtonItemAction()
     StatusOverlay::showProgress(0, "加载中");
     // Only the progress: a quick reply may have put its text there by then.
     Clock::after(progressDuration, {qApp, StatusOverlay::dismissSpinner});
-    m_button->setEnabled(false);
-    m_button->setBackgroundColor(spentColor);
+    setBusy(true);
     sendWithdrawal();
+}
+
+void ZQTransferViewController::setBusy(bool busy)
+{
+    m_button->setEnabled(!busy);
+    m_button->setBackgroundColor(busy ? busyColor : Theme::accent);
 }
 
 void ZQTransferViewController::getUserInfo()
 {
-    const auto success = [this](const QJsonObject& reply) {
-        const QJsonValue member = reply["data"];
-        m_weixinBind = member.isObject() ? std::optional(Json::boolean(member["weixinBind"])) : std::nullopt;
-    };
-    KAPIServiceExtension::userInfo({}, {this, success}, {});
+    m_scanDict = {}; // The member may have bound an account since the last attempt.
+    KAPIServiceExtension::userInfo(
+        {}, {this, [this](const QJsonObject& reply) { m_scanDict = reply["data"]; }}, {});
 }
 
 void ZQTransferViewController::sendWithdrawal()
 {
-    // The money has moved, so the member is told even if they have left this screen meanwhile.
-    const auto success = [proceed = Callback<>(this, &ZQTransferViewController::didWithdraw)] {
-        StatusOverlay::showInfo("提现成功");
-        proceed();
-    };
     const auto failure = [](int code, const QString&) {
         if (code == notBoundCode)
             showBangdWeChatAlertView();
     };
-    KAPIServiceExtension::walletTransfer({{"amount", m_textField->text()}}, {qApp, success}, {this, failure});
+    const auto over = [this] { Clock::after(buttonRest, {this, [this] { setBusy(false); }}); };
+    m_request.send(KAPIServiceExtension::walletTransfer, {{"amount", m_textField->text()}},
+                   Withdrawal::reporter({this, &ZQTransferViewController::didWithdraw}, {this, over}),
+                   {qApp, failure});
 }
 
 void ZQTransferViewController::didWithdraw()
 {
-    if (m_weixinBind.value_or(true))
-        pop();
-    else
+    m_textField->clear(); // So that one more tap does not withdraw the amount again.
+    if (m_scanDict.isObject() && !Json::boolean(m_scanDict["weixinBind"]))
         showBangdWeChatAlertView();
+    else
+        pop();
 }
 
 void ZQTransferViewController::showBangdWeChatAlertView()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "foundation/api/SingleRequest.h"
 #include "platform/ui/ViewController.h"
 
-#include <optional>
+#include <QJsonValue>
 
 class Button;
 class TextField;
 
-/// Withdraws from the wallet to the member's WeChat wallet. Each opening of it sends one withdrawal at most.
+/// Withdraws from the wallet to the member's WeChat wallet, one withdrawal at a time.
 class ZQTransferViewController : public ViewController {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ protected:
 private:
     void addAmountRow();
     void saveBarButtonItemAction();
+    void setBusy(bool busy);
     void getUserInfo();
     void sendWithdrawal();
     void didWithdraw();
@@ -27,5 +29,6 @@ private:
 
     TextField* m_textField = nullptr;
     Button* m_button = nullptr;
-    std::optional<bool> m_weixinBind; ///< Unknown until the member's information has arrived.
+    QJsonValue m_scanDict; ///< The member's information, once it has arrived for this attempt.
+    SingleRequest m_request;
 };

@@ -3,8 +3,10 @@
 #include "foundation/api/KAPIServiceExtension.h"
 #include "foundation/util/Json.h"
 #include "foundation/widgets/EditeMineTableViewCell.h"
+#include "orders/wallet/Withdrawal.h"
 #include "orders/wallet/ZQChangeListController.h"
 #include "orders/wallet/ZQTransferViewController.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Hairline.h"
 #include "platform/ui/ImageView.h"
@@ -50,6 +52,7 @@ void ZQWalletViewController::viewDidLoad()
     addBalance();
     addWithdrawalRow();
     addNotices();
+    NotificationCenter::observe(NotificationWithdrawalOver, this, &ZQWalletViewController::dataToBalance);
 }
 
 void ZQWalletViewController::addBalance()
@@ -93,16 +96,21 @@ void ZQWalletViewController::addNotices()
 
 void ZQWalletViewController::dataToBalance()
 {
-    const auto success = [this](const QJsonObject& reply) {
-        if (!reply["data"].isObject())
+    const auto success = [this, request = ++m_lastRequest](const QJsonObject& reply) {
+        if (request < m_shownRequest || !reply["data"].isObject())
             return;
-        const QJsonValue balance = reply["data"]["balance"];
-        if (balance.isUndefined())
-            m_moneyLabel->setText("￥0.00");
-        else
-            m_moneyLabel->setText(balance.isBool() ? QString() : Json::text(balance));
+        m_shownRequest = request;
+        showBalance(reply["data"]["balance"]);
     };
     KAPIServiceExtension::walletBalance({}, {this, success}, {});
+}
+
+void ZQWalletViewController::showBalance(const QJsonValue& balance)
+{
+    if (balance.isUndefined())
+        m_moneyLabel->setText("￥0.00");
+    else
+        m_moneyLabel->setText(balance.isBool() ? QString() : Json::text(balance));
 }
 
 void ZQWalletViewController::submitBarButtonItemAction()
