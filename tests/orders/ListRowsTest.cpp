@@ -1,6 +1,8 @@
 #include "orders/order/OrderListViewController.h"
+#include "orders/order/OrderStyle.h"
 #include "orders/wallet/ZQChangeDetailController.h"
 #include "orders/wallet/ZQChangeListController.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/ImageView.h"
 #include "support/AppTest.h"
 #include "support/OrderScreens.h"
@@ -68,12 +70,32 @@ TEST_F(ListRowsTest, ATransactionKeepsItsFenAndIsNoSuccessUntilPaid)
     EXPECT_TRUE(Ui::shows("5"));
 }
 
-TEST_F(ListRowsTest, AMemberWithoutOrdersIsToldSo)
+TEST_F(ListRowsTest, AMemberWithoutOrdersOrTransactionsIsToldSo)
 {
     server.succeed("/order/list");
     push(new OrderListViewController);
     EXPECT_TRUE(Ui::waitForText("暂无订单记录"));
     Ui::screenshot("order-list-empty");
+
+    server.succeed("/wallet/seq");
+    push(new ZQChangeListController);
+    EXPECT_TRUE(Ui::waitForText("暂无交易记录"));
+    Ui::screenshot("transactions-empty");
+}
+
+TEST(GoodsName, LeavesNoCharacterAloneOnItsLastLine)
+{
+    constexpr int fiveCharacters = 5 * 18 + 8;
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"山居 套房", "山居 套房"},
+        {"山居 湖景套房", "山居\n湖景套房"},
+        {"湖景套房两晚", "湖景套房\n两晚"},
+        {"湖景套房两😀", "湖景套房\n两😀"},
+        {"山居 湖景套房共两晚", "山居 湖景套房共两晚"},
+    };
+    for (const auto& [name, lines] : cases)
+        EXPECT_EQ(OrderStyle::wrapped(name, Fonts::system(18), fiveCharacters), lines);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/api/ZQConfig.h"
 #include "orders/order/OrderDetailViewController.h"
+#include "orders/order/OrderListViewController.h"
 #include "orders/payment/PingPPPay.h"
 #include "orders/payment/QMRVcOfPay.h"
 #include "platform/core/NotificationCenter.h"
@@ -7,8 +8,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Pasteboard.h"
+#include "shell/AppDelegate.h"
 #include "support/AppTest.h"
 #include "support/OrderScreens.h"
+
+#include <QJsonArray>
 
 #include <gmock/gmock.h>
 
@@ -159,6 +163,45 @@ TEST_F(OrderDetailTest, ClosingTheSheetPaysNothing)
     EXPECT_TRUE(server.requests(chargePath).isEmpty());
 }
 
+TEST_F(OrderDetailTest, AnOrderWithoutAPriceIsNotOfferedForNothing)
+{
+    open({{"price", QJsonValue::Undefined}});
+    EXPECT_THAT(rowTexts({"title", "content"}), Contains("金额|"));
+    EXPECT_EQ(offer(), "");
+}
+
+TEST_F(OrderDetailTest, TheSheetClosesWhenItsAmountIsNoLongerOwed)
+{
+    open();
+    const auto staysOpenAfter = [this](const QJsonObject& changes) {
+        if (!isOnScreen("buttonToPay"))
+            Ui::tap("btnTryPay");
+        server.succeed(detailPath, order(changes));
+        refresh();
+        Ui::waitForReplies();
+        return isOnScreen("buttonToPay");
+    };
+    EXPECT_TRUE(staysOpenAfter({{"phone", "139"}}));
+    EXPECT_FALSE(staysOpenAfter({{"price", 99}}));
+    EXPECT_FALSE(staysOpenAfter({{"price", 99}, {"status", 2}}));
+}
+
+TEST_F(OrderDetailTest, TheListShowsAPaymentThatOutlivedTheDetail)
+{
+    server.succeed("/order/list", QJsonObject{{"list", QJsonArray{order()}}});
+    push(new OrderListViewController);
+    open();
+    server.hold(chargePath);
+    confirmPayment();
+    Ui::goBack();
+    server.waitForRequest(chargePath).succeed(charge("ch1"));
+    Ui::find<HostedPage>();
+    ASSERT_TRUE(returnFromCashier("ch1", "success"));
+
+    Ui::waitForScreen<OrderListViewController>();
+    EXPECT_THAT(rowTexts({"statusLabel"}), ElementsAre("已付款"));
+}
+
 TEST_F(OrderDetailTest, ACashBackIsClaimedOnceAndAnOlderReplyDoesNotOfferItAgain)
 {
     const QJsonObject claimable{{"status", 2}, {"cashbackStatus", 1}};
@@ -249,6 +292,19 @@ TEST_F(OrderDetailTest, ASignOutAtTheCashierEndsThePayment)
     refresh();
 
     ASSERT_TRUE(Ui::waitUntil([&] { return !cashier && Application::shared().isActive(); }));
+    EXPECT_FALSE(returnFromCashier("ch1", "success"));
+}
+
+TEST_F(OrderDetailTest, AChargeThatComesAfterASignOutOpensNoCashier)
+{
+    open();
+    server.hold(chargePath);
+    confirmPayment();
+    const Exchange request = server.waitForRequest(chargePath);
+    AppDelegate::shared()->loginOutUnexpected({});
+    request.succeed(charge("ch1"));
+    Ui::waitForReplies();
+
     EXPECT_FALSE(returnFromCashier("ch1", "success"));
 }
 

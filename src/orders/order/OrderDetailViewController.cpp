@@ -32,6 +32,8 @@ constexpr int buttonHeight = 44;
 constexpr int rowHeight = 60;
 constexpr int goodsWidth = 150;
 constexpr int goodsPadding = 33;
+/// What the margins, the picture and the title take from the width of a row's content.
+constexpr int widthAroundContent = 138;
 constexpr int contentFontSize = 18;
 constexpr int numberFontSize = 10;
 constexpr int ruleFontSize = 11;
@@ -39,14 +41,9 @@ constexpr QColor tableColor(255, 255, 255, 14);
 constexpr QColor separatorColor(255, 255, 255, 28);
 constexpr auto resultDelay = 500ms;
 
-void showSuccessPay()
+void announce(const MOrder& order)
 {
-    StatusOverlay::showInfo("支付成功");
-}
-
-void showCancelPay()
-{
-    StatusOverlay::showInfo("支付取消");
+    NotificationCenter::post(NotificationOrderStatus, QVariant::fromValue(order));
 }
 
 } // namespace
@@ -54,6 +51,8 @@ void showCancelPay()
 OrderDetailViewController::OrderDetailViewController()
 {
     setTitle("订单详情");
+    // An amount that the server has not named is unknown, not nothing.
+    m_aMOrder.price = m_aMOrder.cashbackPrice = std::nullopt;
 }
 
 void OrderDetailViewController::getOrderDetail(qint64 orderId)
@@ -136,7 +135,11 @@ void OrderDetailViewController::receive(const QJsonObject& reply)
         m_aMOrder.id = m_aOrderId;
     m_justPaid = false;
     showOrder();
-    announce(m_aMOrder.status);
+    announce(m_aMOrder);
+    // The member must not confirm what is no longer owed.
+    if (m_aQMRVcOfPay
+        && (m_shown.offer != Offer::Payment || m_aMOrder.price != m_aQMRVcOfPay->amountOrigin()))
+        m_aQMRVcOfPay->cancel();
 }
 
 void OrderDetailViewController::showOrder()
@@ -152,13 +155,6 @@ void OrderDetailViewController::redraw()
     m_btnTryPay->setVisible(m_shown.offer != Offer::Nothing);
     m_ruleCashBack->setVisible(m_shown.offer == Offer::CashBack);
     m_tbOrderDetail->reloadData();
-}
-
-void OrderDetailViewController::announce(std::optional<qint64> status) const
-{
-    MOrder order = m_aMOrder;
-    order.status = status;
-    NotificationCenter::post(NotificationOrderStatus, QVariant::fromValue(order));
 }
 
 void OrderDetailViewController::showPayViewOrWantMoneyBack()
@@ -183,14 +179,27 @@ void OrderDetailViewController::pay(double /*amount*/, QXPaymentChannel channel)
 {
     const Callback<> cancelled(qApp, [] { Clock::after(resultDelay, {qApp, showCancelPay}); });
     const Callback<> redrawPaid(this, &OrderDetailViewController::didPay);
-    // The member is told even if they have left this screen meanwhile.
-    const Callback<> paid(qApp, [redrawPaid] {
+    MOrder paidOrder = m_aMOrder;
+    paidOrder.status = qint64(StatusOfPay::FinishPaid);
+    // The member and the order list are told even if this screen has been left meanwhile.
+    const Callback<> paid(qApp, [redrawPaid, paidOrder] {
         Clock::after(resultDelay, {qApp, showSuccessPay});
         redrawPaid();
+        announce(paidOrder);
     });
     m_action = PingPPPay::payOrder(QString::number(m_aMOrder.id), channel,
                                    {qApp, [] { printLog("获取支付凭证成功"); }}, {}, paid, cancelled,
                                    {qApp, [] { printLog("支付失败"); }});
+}
+
+void OrderDetailViewController::showSuccessPay()
+{
+    StatusOverlay::showInfo("支付成功");
+}
+
+void OrderDetailViewController::showCancelPay()
+{
+    StatusOverlay::showInfo("支付取消");
 }
 
 void OrderDetailViewController::didPay()
@@ -198,7 +207,6 @@ void OrderDetailViewController::didPay()
     ++m_revision;
     m_justPaid = true;
     showOrder();
-    announce(qint64(StatusOfPay::FinishPaid));
 }
 
 void OrderDetailViewController::claimCashBack()
@@ -237,7 +245,9 @@ TableViewCell* OrderDetailViewController::cellForRow(TableView& table, IndexPath
                                                                              : contentFontSize);
     cell->content()->setWordWrap(isGoods);
     cell->content()->setTextColor(row.color);
-    cell->content()->setText(row.content);
+    cell->content()->setText(
+        isGoods ? OrderStyle::wrapped(row.content, cell->content()->font(), width() - widthAroundContent)
+                : row.content);
     return cell;
 }
 

@@ -39,10 +39,11 @@ private:
     void receive(const QJsonObject& reply);
     void showOrder();
     void redraw();
-    void announce(std::optional<qint64> status) const;
 
     void showPayViewOrWantMoneyBack();
     void showPayView();
+    static void showSuccessPay();
+    static void showCancelPay();
     void didPay();
     void claimCashBack();
     void didClaimCashBack();

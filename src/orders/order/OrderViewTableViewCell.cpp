@@ -10,8 +10,9 @@
 namespace {
 
 constexpr int goodsLines = 2;
-/// What the margins take from a line of the goods' name, and what wrapping may leave unused of it.
-constexpr int goodsLineLoss = 80 + 24;
+constexpr int widthAroundGoods = 80;
+/// What wrapping may leave unused of a line.
+constexpr int wrappingLoss = 24;
 
 } // namespace
 
@@ -40,9 +41,11 @@ void OrderViewTableViewCell::setModel(const OrderListModel& order)
 
 void OrderViewTableViewCell::showGoods(const QString& name)
 {
-    const int room = goodsLines * (Screen::width() - goodsLineLoss);
+    const int lineWidth = Screen::width() - widthAroundGoods;
     Label* label = m_ui->goodsNameLabel;
-    label->setText(label->fontMetrics().elidedText(name.simplified(), Qt::ElideRight, room));
+    const QString fitting = label->fontMetrics().elidedText(name.simplified(), Qt::ElideRight,
+                                                            goodsLines * (lineWidth - wrappingLoss));
+    label->setText(OrderStyle::wrapped(fitting, label->font(), lineWidth));
 }
 
 void OrderViewTableViewCell::showPeriod(const OrderListModel& order)

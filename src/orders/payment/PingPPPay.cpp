@@ -1,5 +1,6 @@
 #include "orders/payment/PingPPPay.h"
 
+#include "foundation/account/UserModel.h"
 #include "foundation/api/ZQConfig.h"
 #include "orders/payment/MCard.h"
 #include "platform/hosted/PaymentClient.h"
@@ -77,10 +78,13 @@ HttpTask* PingPPPay::charge(const ChargeRequest& send, const ApiSuccess& success
         if (payment == latestPayment)
             StatusOverlay::dismissSpinner();
     };
-    const auto charged = [payment = latestPayment, success](const QJsonObject& reply) {
+    const auto charged = [payment = latestPayment, payer = UserModel::shareManager().id,
+                          success](const QJsonObject& reply) {
         if (payment != latestPayment)
             return; // Its result would run the callbacks of a later payment.
         StatusOverlay::dismissSpinner();
+        if (!payer.isEmpty() && payer != UserModel::shareManager().id)
+            return; // The cashier would open for whoever has the device now.
         success(reply);
         handOff(reply["data"]);
     };

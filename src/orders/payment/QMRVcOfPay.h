@@ -24,6 +24,8 @@ public:
         connect(owner, &QObject::destroyed, this, &QMRVcOfPay::remove);
     }
 
+    double amountOrigin() const { return m_amountOrigin; }
+
     /// Slides the sheet up.
     void present();
     void cancel() override { payCancel(); }
