@@ -35,7 +35,7 @@ void fillAll(const QStringList& fields, const QStringList& entries)
         Ui::fill(fields[index], entries.value(index));
 }
 
-/// Tab walks through the form, as the lower fields of a small screen may be out of a tap's reach.
+/// Tab walks through the form, which moves up under the member's finger.
 void submitHolder(const QStringList& entries)
 {
     PhoneWindow::shared().endEditing();
@@ -67,7 +67,6 @@ TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToAGreetingOfItsOwn)
     Ui::waitForScreen<BindEssentialViewController>();
     Ui::fill("idenTextField", identityNumber);
     Ui::screenshot("binding-form-filled");
-    Ui::find<ScrollView>()->scrollToBottom();
     Ui::tap("sureButton");
     Ui::waitForScreen<BindSuccessViewController>();
     EXPECT_TRUE(Ui::shows("成为澜星锦册白金会员!"));

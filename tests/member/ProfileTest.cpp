@@ -64,6 +64,9 @@ TEST_F(Profile, EveryEditIsThereAfterANewSignInAndForNobodyElse)
     Ui::screenshot("profile");
     const std::pair<IndexPath, QString> pages[] = {{avatarRow, "profile-avatar-sheet"},
                                                    {nicknameRow, "profile-nickname"},
+                                                   {phoneRow, "profile-phone"},
+                                                   {emailRow, "profile-email"},
+                                                   {qqRow, "profile-qq"},
                                                    {railwayRow, "profile-railway-account"}};
     for (const auto& [row, name] : pages) {
         tapRow(row);
@@ -103,7 +106,7 @@ TEST_F(Profile, APickedAvatarReachesTheServerAndComesBackFromThere)
 {
     open();
     const QString before = UserModel::shareManager().avatar();
-    pickAvatar("sunset.jpg");
+    pickAvatar("sunset.jpg", "profile-avatar-crop");
     ASSERT_TRUE(Ui::waitUntil([&] { return UserModel::shareManager().avatar() != before; }));
     const QString path = UserModel::imgAvatorPath();
     const QImage picked = ImageCodec::decodeFile(path);

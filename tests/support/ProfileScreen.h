@@ -60,12 +60,14 @@ inline void saveRailwayAccount(const QString& account, const QString& password)
     Ui::tap("saveButton");
 }
 
-inline void pickAvatar(const QString& fileName)
+inline void pickAvatar(const QString& fileName, const QString& screenshot = {})
 {
     tapRow(avatarRow);
     Ui::tapText("从手机相册选择");
     Ui::tap("photo:" + fileName);
     Ui::waitForScreen<CropController>();
+    if (!screenshot.isEmpty())
+        Ui::screenshot(screenshot);
     Ui::tap("pickerDone");
     Ui::waitForScreen<MineInfoViewController>();
 }

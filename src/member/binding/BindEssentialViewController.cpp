@@ -15,8 +15,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PhoneWindow.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StatusOverlay.h"
 #include "platform/ui/TextField.h"
+
+#include <QHBoxLayout>
 
 namespace {
 
@@ -25,25 +28,19 @@ constexpr QColor captionColor(204, 204, 204);
 constexpr QColor borderColor(107, 107, 107);
 constexpr QColor placeholderColor(102, 102, 102);
 
-constexpr int logoTop = 10;
-constexpr int logoSide = 100;
-constexpr int cardTop = 116;
-constexpr QSize cardLabelSize(100, 23);
+constexpr int logoMargin = 10;
+constexpr int cardHeight = 15;
+constexpr int cardOverhang = 4; ///< Of the labels, above and below their row.
 constexpr int cardGap = 3;
 constexpr int cardFontSize = 16;
-constexpr int smallestCardFontSize = 10;
-constexpr int firstRowTop = 151;
 constexpr int rowHeight = 40;
-constexpr int spacing = 16;
 constexpr int captionWidth = 110;
 constexpr int captionFontSize = 17;
 constexpr int fieldLeft = Form::margin + captionWidth;
 constexpr int fieldRadius = 4;
 constexpr int fieldInset = 7;
-constexpr int noticeTop = 431;
 constexpr int noticeHeight = 60;
 constexpr int noticeFontSize = 12;
-constexpr int buttonTop = 507;
 constexpr QSize buttonSize(300, 40);
 constexpr int buttonFontSize = 18;
 constexpr int buttonRadius = 5;
@@ -51,6 +48,21 @@ constexpr int buttonRadius = 5;
 /// A keyboard's height, and a margin above it.
 constexpr int roomBelowField = 216 + 80;
 constexpr auto liftDuration = 300ms;
+
+/// What a small screen saves on, so that it shows the whole form.
+struct Metrics {
+    int logoSide;
+    int spacing;
+    int fieldFontSize;
+};
+constexpr Metrics roomy{100, 16, 15};
+constexpr Metrics compact{76, 8, 14};
+constexpr int shortestRoomyScreen = 640;
+
+const Metrics& metrics()
+{
+    return Screen::height() >= shortestRoomyScreen ? roomy : compact;
+}
 
 bool require(bool condition, const QString& errorText)
 {
@@ -69,45 +81,63 @@ void BindEssentialViewController::viewDidLoad()
 
     m_scrollView = new ScrollView(this);
     m_scrollView->setGeometry(rect());
-    m_scrollView->setContentHeight(std::max(height(), buttonTop + buttonSize.height() + spacing));
-    connect(m_scrollView, &ScrollView::tapped, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+    connect(m_scrollView, &ScrollView::tapped, this, &BindEssentialViewController::viewTapped);
 
-    addHeader();
-    m_nameTextField = addRow(0, "nameTextField", "姓名:", "  请输入名字");
-    m_idenTextField = addRow(1, "idenTextField", "身份证号码:", "  请输入身份证号码");
-    m_phoneTextField = addRow(2, "phoneTextField", "手机号码:", "  请输入手机号码");
-    m_psNewTextField = addRow(3, "psNewTextField", "输入新卡密:", "  请输入新卡密");
-    m_queryTextField = addRow(4, "queryTextField", "确认新卡密:", "  请确认新卡密");
+    addLogo();
+    addCardNumber();
+    m_nameTextField = addRow("name", "姓名:", "  请输入名字");
+    m_idenTextField = addRow("iden", "身份证号码:", "  请输入身份证号码");
+    m_phoneTextField = addRow("phone", "手机号码:", "  请输入手机号码");
+    m_psNewTextField = addRow("psNew", "输入新卡密:", "  请输入新卡密");
+    m_queryTextField = addRow("query", "确认新卡密:", "  请确认新卡密");
     m_psNewTextField->setSecure(true);
     m_queryTextField->setSecure(true);
-    addNoticeAndButton();
+    addNotice();
+    addButton();
 }
 
-void BindEssentialViewController::addHeader()
+QRect BindEssentialViewController::appendFrame(QSize size, int gapBelow)
 {
-    QWidget* content = m_scrollView->contentView();
-    const int middle = width() / 2;
-    auto* headerImage = new ImageView("bindlogo", content);
-    headerImage->setGeometry(middle - logoSide / 2, logoTop, logoSide, logoSide);
-
-    auto* caption = new Label("VIP Number:", cardFontSize, captionColor, content);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setGeometry({QPoint(middle - cardLabelSize.width(), cardTop), cardLabelSize});
-    auto* number = new Label(UserModel::shareManager().cardNum, cardFontSize, captionColor, content);
-    number->setMinimumFontSize(smallestCardFontSize);
-    number->setGeometry({QPoint(middle + cardGap, cardTop), cardLabelSize});
+    const int top = m_scrollView->contentHeight();
+    m_scrollView->setContentHeight(top + size.height() + gapBelow);
+    return {QPoint((width() - size.width()) / 2, top), size};
 }
 
-TextField* BindEssentialViewController::addRow(int row, const QString& name, const QString& caption,
+void BindEssentialViewController::addLogo()
+{
+    m_scrollView->setContentHeight(logoMargin);
+    auto* headerImage = new ImageView("bindlogo", m_scrollView->contentView());
+    headerImage->setGeometry(appendFrame({metrics().logoSide, metrics().logoSide}, logoMargin));
+}
+
+void BindEssentialViewController::addCardNumber()
+{
+    auto* row = new QWidget(m_scrollView->contentView());
+    row->setGeometry(
+        appendFrame({width(), cardHeight}, metrics().spacing).adjusted(0, -cardOverhang, 0, cardOverhang));
+    auto* bumLable = new Label("VIP Number:", cardFontSize, captionColor, row);
+    auto* num = new Label(UserModel::shareManager().cardNum, cardFontSize, captionColor, row);
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(Form::margin, 0, Form::margin, 0);
+    layout->setSpacing(cardGap);
+    layout->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(bumLable);
+    layout->addWidget(num);
+}
+
+TextField* BindEssentialViewController::addRow(const QString& name, const QString& caption,
                                                const QString& placeholder)
 {
-    const int top = firstRowTop + row * (rowHeight + spacing);
+    const int top = appendFrame({width(), rowHeight}, metrics().spacing).top();
     auto* label = new Label(caption, captionFontSize, captionColor, m_scrollView->contentView());
+    label->setObjectName(name + "Label");
     label->setGeometry(Form::margin, top, captionWidth, rowHeight);
 
     auto* field = new TextField(m_scrollView->contentView());
-    field->setObjectName(name);
+    field->setObjectName(name + "TextField");
     field->setGeometry(fieldLeft, top, width() - fieldLeft - Form::margin, rowHeight);
+    field->setFontSize(metrics().fieldFontSize);
     field->setBorder(1, borderColor);
     field->setCornerRadius(fieldRadius);
     field->setClearButtonMode(TextField::ClearButtonMode::WhileEditing);
@@ -117,29 +147,40 @@ TextField* BindEssentialViewController::addRow(int row, const QString& name, con
     // The placeholder brings its own indent; typed text gets the same.
     connect(field, &TextField::textChanged, field,
             [field](const QString& text) { field->setInsets(text.isEmpty() ? 0 : fieldInset, 0); });
-    connect(field, &TextField::returnPressed, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+    connect(field, &TextField::returnPressed, this, &BindEssentialViewController::viewTapped);
     connect(field, &TextField::beganEditing, this, [this, field] { liftAboveKeyboard(field); });
     connect(field, &TextField::endedEditing, m_scrollView, [this] { moveTo(0); });
     return field;
 }
 
-void BindEssentialViewController::addNoticeAndButton()
+void BindEssentialViewController::addNotice()
 {
-    auto* notice = new Label("温馨提醒：为确保服务体验和持卡人身份安全，姓名及身份证号码需实名制对应，"
-                             "请仔细核对，一经确定不得修改。",
-                             noticeFontSize, captionColor, m_scrollView->contentView());
-    notice->setWordWrap(true);
+    auto* noticeLabel = new Label("温馨提醒：为确保服务体验和持卡人身份安全，姓名及身份证号码需实名制对应，"
+                                  "请仔细核对，一经确定不得修改。",
+                                  noticeFontSize, captionColor, m_scrollView->contentView());
+    noticeLabel->setWordWrap(true);
     const int noticeWidth = m_queryTextField->width();
-    const int overflow = std::max(0, notice->heightForWidth(noticeWidth) - noticeHeight);
-    notice->setGeometry(fieldLeft, noticeTop - overflow / 2, noticeWidth, noticeHeight + overflow);
+    QRect frame = appendFrame({noticeWidth, std::max(noticeHeight, noticeLabel->heightForWidth(noticeWidth))},
+                              metrics().spacing);
+    frame.moveLeft(fieldLeft);
+    noticeLabel->setGeometry(frame);
+}
 
+void BindEssentialViewController::addButton()
+{
     Button* button = Button::primary("确认绑定", m_scrollView->contentView());
     button->setObjectName("sureButton");
     button->setFontSize(buttonFontSize);
     button->setCornerRadius(buttonRadius);
-    button->setGeometry({QPoint((width() - buttonSize.width()) / 2, buttonTop), buttonSize});
-    connect(button, &Button::clicked, &PhoneWindow::shared(), &PhoneWindow::endEditing);
+    button->setGeometry(
+        appendFrame(buttonSize.boundedTo({width() - 2 * Form::margin, height()}), metrics().spacing));
+    connect(button, &Button::clicked, this, &BindEssentialViewController::viewTapped);
     connect(button, &Button::clicked, this, &BindEssentialViewController::bundle);
+}
+
+void BindEssentialViewController::viewTapped()
+{
+    PhoneWindow::shared().endEditing();
 }
 
 void BindEssentialViewController::liftAboveKeyboard(const TextField* field)
@@ -151,7 +192,7 @@ void BindEssentialViewController::liftAboveKeyboard(const TextField* field)
 
 void BindEssentialViewController::moveTo(int top)
 {
-    // It grows as it rises, which brings the button into view on a small screen.
+    // It grows as it rises, so that it still reaches the bottom of the screen.
     animateFrame(m_scrollView, rect().adjusted(0, top, 0, 0), liftDuration);
 }
 

@@ -19,9 +19,15 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void addHeader();
-    TextField* addRow(int row, const QString& name, const QString& caption, const QString& placeholder);
-    void addNoticeAndButton();
+    /// Lengthens the form by a centred frame of this size and a gap.
+    QRect appendFrame(QSize size, int gapBelow);
+    void addLogo();
+    void addCardNumber();
+    TextField* addRow(const QString& name, const QString& caption, const QString& placeholder);
+    void addNotice();
+    void addButton();
+
+    static void viewTapped();
     void liftAboveKeyboard(const TextField* field);
     void moveTo(int top);
 

@@ -4,8 +4,7 @@ namespace {
 
 constexpr QColor textColor(204, 204, 204);
 constexpr int logoTop = 64;
-constexpr QPoint iconCorner(80, 292);
-constexpr QRect titleFrame(114, 292, 150, 30);
+constexpr int titleTop = 292;
 constexpr int hintTop = 338;
 constexpr QSize hintSize(300, 30);
 constexpr int buttonTop = 448;
@@ -15,8 +14,7 @@ constexpr int buttonTop = 448;
 void BindFailViewController::viewDidLoad()
 {
     addLogo(logoTop);
-    addIcon("icon_fail", iconCorner);
-    addLine("绑定失败", textColor, titleFrame);
+    addHeadline("icon_fail", "绑定失败", textColor, titleTop);
     addLine("请重新核对输入正确信息", textColor, centred(hintTop, hintSize));
     addButton("立即修改", buttonTop);
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr QSize logoSize(120, 148);
 constexpr QSize iconSize(26, 26);
+constexpr int iconGap = 8;
 constexpr int fontSize = 18;
 constexpr int smallestFontSize = 12;
 constexpr int buttonHeight = 44;
@@ -24,9 +25,13 @@ void BindResultPage::addLogo(int top)
     (new ImageView("bindSuccess_logo", this))->setGeometry(centred(top, logoSize));
 }
 
-void BindResultPage::addIcon(const QString& imageName, QPoint corner)
+void BindResultPage::addHeadline(const QString& imageName, const QString& text, const QColor& color, int top)
 {
-    (new ImageView(imageName, this))->setGeometry({corner, iconSize});
+    Label* label = addLine(text, color, {});
+    const int textLeft = iconSize.width() + iconGap;
+    const QRect row = centred(top, {textLeft + label->sizeHint().width(), iconSize.height()});
+    (new ImageView(imageName, this))->setGeometry({row.topLeft(), iconSize});
+    label->setGeometry(row.adjusted(textLeft, 0, 0, 0));
 }
 
 Label* BindResultPage::addLine(const QString& text, const QColor& color, const QRect& frame)

@@ -16,7 +16,8 @@ protected:
     QRect centred(int top, QSize size) const { return {QPoint((width() - size.width()) / 2, top), size}; }
 
     void addLogo(int top);
-    void addIcon(const QString& imageName, QPoint corner);
+    /// An icon and its text, centred together.
+    void addHeadline(const QString& imageName, const QString& text, const QColor& color, int top);
     Label* addLine(const QString& text, const QColor& color, const QRect& frame);
     void addButton(const QString& title, int top);
 

@@ -8,8 +8,6 @@ namespace {
 constexpr QColor gold(193, 169, 106);
 constexpr int logoTop = 84;
 constexpr int successTop = 312;
-constexpr QSize successSize(150, 26);
-constexpr int successTextWidth = 130;
 constexpr int membershipTop = 350;
 constexpr QSize membershipSize(300, 21);
 constexpr int buttonTop = 451;
@@ -21,9 +19,7 @@ constexpr int footerFontSize = 9;
 void BindSuccessViewController::viewDidLoad()
 {
     addLogo(logoTop);
-    const QRect row = centred(successTop, successSize);
-    addIcon("icon_success", row.topLeft());
-    addLine("恭喜您绑定成功", gold, {row.x() + row.height(), row.y(), successTextWidth, row.height()});
+    addHeadline("icon_success", "恭喜您绑定成功", gold, successTop);
     addLine(QString("成为澜星锦册%1!").arg(UserModel::shareManager().membership), gold,
             centred(membershipTop, membershipSize));
 

@@ -105,6 +105,7 @@ void TableView::renumberCells(IndexPath first, int removed, int inserted)
 void TableView::playTransition()
 {
     RowTransition* transition = m_transition.get();
+    transition->setParent(this); // Like every animation, it can be found from the window.
     connect(transition, &RowTransition::valueChanged, this, &TableView::layoutContent);
     connect(transition, &RowTransition::finished, this, [this, transition] {
         Clock::post({transition, [this] { m_transition.reset(); }});
