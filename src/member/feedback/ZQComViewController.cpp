@@ -83,6 +83,11 @@ void ZQComViewController::resetIsTopicRowAndCellHeight()
     }
 }
 
+CommandTopic ZQComViewController::getCommandTopicByIndexRow(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_sectionArray[m_rows[row].topic] : CommandTopic();
+}
+
 const ZQComModel& ZQComViewController::recordAt(const Row& row) const
 {
     const CommandTopic& topic = m_sectionArray[row.topic];
@@ -126,10 +131,9 @@ TableViewCell* ZQComViewController::cellForRow(TableView& table, IndexPath index
 
 void ZQComViewController::didSelectRow(IndexPath indexPath)
 {
-    const Row row = m_rows[indexPath.row];
-    if (row.reply)
-        offerReplyActions(row);
-    else if (m_sectionArray[row.topic].reply)
+    if (m_rows[indexPath.row].reply)
+        offerReplyActions(indexPath.row);
+    else if (getCommandTopicByIndexRow(indexPath.row).reply)
         toggleTopic(indexPath);
 }
 
@@ -179,11 +183,11 @@ void ZQComViewController::appendReplies(qsizetype topic, const QList<ZQComModel>
     tableView()->insertRows(first, static_cast<int>(replies.size()), RowAnimation::Bottom);
 }
 
-void ZQComViewController::offerReplyActions(const Row& row)
+void ZQComViewController::offerReplyActions(int row)
 {
     auto* sheet = new ZQ_Sheet({"复制", "回复"});
-    const auto chosen = [this, sheet, text = recordAt(row).content,
-                         topicId = m_sectionArray[row.topic].ID](int index) {
+    const auto chosen = [this, sheet, text = recordAt(m_rows[row]).content,
+                         topicId = getCommandTopicByIndexRow(row).ID](int index) {
         if (index == 0) {
             Pasteboard::setText(text);
             StatusOverlay::showInfo("已复制到剪切板");

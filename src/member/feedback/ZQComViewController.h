@@ -10,6 +10,9 @@ class ZQComViewController : public PagedListViewController {
 public:
     ZQComViewController();
 
+    /// The topic that the row shows or answers; an empty one for a row that the table does not have.
+    CommandTopic getCommandTopicByIndexRow(int row) const;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear() override;
@@ -39,7 +42,7 @@ private:
     void dataRevertToUpdate(qint64 topicId);
     void showThread(qint64 topicId, const QJsonValue& data);
     void appendReplies(qsizetype topic, const QList<ZQComModel>& replies);
-    void offerReplyActions(const Row& row);
+    void offerReplyActions(int row);
 
     void submitBarButtonItemAction();
     void writeReply(qint64 topicId);

@@ -17,14 +17,15 @@ constexpr int headerHeight = 20;
 
 } // namespace
 
-GenderViewController::GenderViewController()
-    : ProfileEditor("性别")
-{
-}
-
 void GenderViewController::viewDidLoad()
 {
     m_checked = value == Sex::text(Sex::male) ? Sex::male : Sex::female;
+    innerTableView();
+    configureNavigationBar();
+}
+
+void GenderViewController::innerTableView()
+{
     m_tableView = new TableView(this);
     m_tableView->setGeometry(rect());
     m_tableView->setSeparator(Theme::hairline, Form::margin);

@@ -8,14 +8,15 @@ class GenderViewController : public ProfileEditor, private TableViewDelegate {
     Q_OBJECT
 
 public:
-    GenderViewController();
-
     void setBackGenderValue(const BackBlock& block) { setBackBlock(block); }
 
 protected:
     void viewDidLoad() override;
 
 private:
+    void innerTableView();
+    void configureNavigationBar() { setTitle("性别"); }
+
     int numberOfRows(int section) const override;
     int heightForRow(IndexPath indexPath) const override;
     int heightForHeader(int section) const override;

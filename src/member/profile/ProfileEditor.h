@@ -26,7 +26,7 @@ protected:
         std::function<void(UserModel&)> store;
     };
 
-    explicit ProfileEditor(const QString& title);
+    explicit ProfileEditor(const QString& title = {});
 
     void setBackBlock(const BackBlock& block) { m_backBlock = block; }
     void addSaveItem(const Callback<>& action);

@@ -10,9 +10,14 @@ class OrderListViewController : public PagedListViewController {
 public:
     OrderListViewController();
 
+    /// Asks for the next page.
+    void dataSetup() { dataToUpdate(); }
+    void backClick() { pop(); }
+    void backButtonAction() { pop(); }
+
 protected:
     void viewDidLoad() override;
-    void viewWillAppear() override { dataToUpdate(); }
+    void viewWillAppear() override { dataSetup(); }
 
     void removeAllRecords() override { m_dataMutableArray.clear(); }
     void appendRecords(const QJsonArray& list) override;

@@ -15,6 +15,11 @@ public:
     OrderViewTableViewCell();
     ~OrderViewTableViewCell() override;
 
+    static std::unique_ptr<OrderViewTableViewCell> loadOrderViewTableView()
+    {
+        return std::make_unique<OrderViewTableViewCell>();
+    }
+
     void setModel(const OrderListModel& order);
 
 private:

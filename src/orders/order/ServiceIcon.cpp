@@ -4,6 +4,7 @@
 
 QString ServiceIcon::named(const QString& typeName)
 {
+    constexpr auto generalIcon = "icon_通用订单";
     static const QHash<QString, QString> icons{
         {"酒店", "icon_酒店"},
         {"机票", "icon_机票"},
@@ -22,6 +23,7 @@ QString ServiceIcon::named(const QString& typeName)
         {"订鲜花", "icon_订鲜花"},
         {"私人包机", "icon_私人包机"},
         {"Wi-Fi", "icon_Wi-Fi"},
+        {"副卡", generalIcon},
     };
-    return icons.value(typeName, "icon_通用订单");
+    return icons.value(typeName, generalIcon);
 }

@@ -4,6 +4,7 @@
 #include "foundation/widgets/UITableViewCommon.h"
 #include "orders/wallet/ZQChangeDetailController.h"
 #include "orders/wallet/ZQChangeListCell.h"
+#include "platform/ui/Theme.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ ZQChangeListController::ZQChangeListController()
     : PagedListViewController(KAPIServiceExtension::walletSeq, "暂无交易记录", "nilJiaoYi")
 {
     setTitle("交易记录");
+    setBackgroundColor(Theme::background);
+}
+
+void ZQChangeListController::creatChangeListView()
+{
+    PagedListViewController::viewDidLoad();
+    tableView()->setBackgroundColor(Theme::surface);
 }
 
 void ZQChangeListController::appendRecords(const QJsonArray& list)

@@ -10,8 +10,12 @@ class ZQChangeListController : public PagedListViewController {
 public:
     ZQChangeListController();
 
+    /// Asks for the next page.
+    void dataToWalletSeq() { dataToUpdate(); }
+
 protected:
-    void viewWillAppear() override { dataToUpdate(); }
+    void viewDidLoad() override { creatChangeListView(); }
+    void viewWillAppear() override { dataToWalletSeq(); }
 
     void appendRecords(const QJsonArray& list) override;
     void removeAllRecords() override { m_dataMutableArray.clear(); }
@@ -22,5 +26,7 @@ protected:
     void didSelectRow(IndexPath indexPath) override;
 
 private:
+    void creatChangeListView();
+
     QList<ZQChangeListModel> m_dataMutableArray;
 };
