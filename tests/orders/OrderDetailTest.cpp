@@ -165,7 +165,9 @@ TEST_F(OrderDetailTest, ClosingTheSheetPaysNothing)
 
 TEST_F(OrderDetailTest, AnOrderWithoutAPriceIsNotOfferedForNothing)
 {
-    open({{"price", QJsonValue::Undefined}});
+    server.succeed(detailPath, QJsonObject{{"status", 0}});
+    push(new OrderDetailViewController)->getOrderDetail(orderId);
+    Ui::waitForReplies();
     EXPECT_THAT(rowTexts({"title", "content"}), Contains("金额|"));
     EXPECT_EQ(offer(), "");
 }
@@ -190,7 +192,7 @@ TEST_F(OrderDetailTest, TheListShowsAPaymentThatOutlivedTheDetail)
 {
     server.succeed("/order/list", QJsonObject{{"list", QJsonArray{order()}}});
     push(new OrderListViewController);
-    open();
+    open({{"price", 99}});
     server.hold(chargePath);
     confirmPayment();
     Ui::goBack();
@@ -199,7 +201,7 @@ TEST_F(OrderDetailTest, TheListShowsAPaymentThatOutlivedTheDetail)
     ASSERT_TRUE(returnFromCashier("ch1", "success"));
 
     Ui::waitForScreen<OrderListViewController>();
-    EXPECT_THAT(rowTexts({"statusLabel"}), ElementsAre("已付款"));
+    EXPECT_THAT(rowTexts({"statusLabel", "priceLabel"}), ElementsAre("已付款|99"));
 }
 
 TEST_F(OrderDetailTest, ACashBackIsClaimedOnceAndAnOlderReplyDoesNotOfferItAgain)

@@ -28,7 +28,7 @@ void OrderListViewController::viewDidLoad()
     auto* gap = new QWidget(this);
     gap->resize(width(), topGap);
     tableView()->setTableHeaderView(gap);
-    NotificationCenter::observe(NotificationOrderStatus, this, &OrderListViewController::adoptStatus);
+    NotificationCenter::observe(NotificationOrderStatus, this, &OrderListViewController::adoptOrder);
 }
 
 void OrderListViewController::appendRecords(const QJsonArray& list)
@@ -55,12 +55,15 @@ void OrderListViewController::didSelectRow(IndexPath indexPath)
     push(detail);
 }
 
-void OrderListViewController::adoptStatus(const QVariant& order)
+void OrderListViewController::adoptOrder(const QVariant& order)
 {
     const auto changed = order.value<MOrder>();
     for (OrderListModel& record : m_dataMutableArray) {
-        if (record.id == QString::number(changed.id))
-            record.status = changed.status;
+        if (record.id != QString::number(changed.id))
+            continue;
+        record.status = changed.status;
+        if (changed.price)
+            record.price = changed.price;
     }
     tableView()->reloadData();
 }

@@ -28,7 +28,7 @@ protected:
     void didSelectRow(IndexPath indexPath) override;
 
 private:
-    void adoptStatus(const QVariant& order);
+    void adoptOrder(const QVariant& order);
 
     QList<OrderListModel> m_dataMutableArray;
 };
