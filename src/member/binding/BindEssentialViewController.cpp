@@ -114,7 +114,7 @@ void BindEssentialViewController::addCardNumber()
 {
     auto* row = new QWidget(m_scrollView->contentView());
     row->setGeometry(
-        appendFrame({width(), cardHeight}, metrics().spacing).adjusted(0, -cardOverhang, 0, cardOverhang));
+        appendFrame({width(), cardHeight}, roomy.spacing).adjusted(0, -cardOverhang, 0, cardOverhang));
     auto* bumLable = new Label("VIP Number:", cardFontSize, captionColor, row);
     auto* num = new Label(UserModel::shareManager().cardNum, cardFontSize, captionColor, row);
 
