@@ -4,7 +4,7 @@
 #include "messaging/MRCIM.h"
 #include "messaging/Mbulter.h"
 #include "messaging/content/RCCustomVoiceMessage.h"
-#include "messaging/model/ServeMsgType.h"
+#include "messaging/model/MsgTypeInTxtExtra.h"
 #include "platform/chat/Contents.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/ui/Images.h"
@@ -51,7 +51,7 @@ List::Row textRow(const ChatMessage& message, const QString& text, double time)
     if (MRCIM::isHiddenServeMsg(message))
         return nullptr;
     const QJsonObject extra = MRCIM::extraOf(message).value_or(QJsonObject());
-    if (extra["type"] == int(ServeMsgType::OrderMsg))
+    if (extra["type"] == int(MsgTypeInTxtExtra::OrderMsg))
         return List::getModelOfMsgCellOrder(MMsgOrder().initMMsgOrder(extra, commonOf(message)), time);
     return List::getModelOfMsgCellTxt(MMsgTxt().initMMsgTxt(text, commonOf(message)), time);
 }

@@ -9,7 +9,10 @@
 #include "messaging/StoredObject.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/PropertyList.h"
+#include "platform/core/UserDefaults.h"
 #include "platform/ui/StatusOverlay.h"
+
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -168,6 +171,12 @@ void Mbulter::chatTargetIdRequestSucceeded(const QJsonObject& reply)
     UserModel::shareManager().toUserIds = butlers;
     arrBulterNow = butlers;
     setTargetTypeNow(m_targetTypeNow);
+}
+
+QList<Bulter> Mbulter::getTargetList()
+{
+    const QString stored = UserDefaults::text(DefaultsKey::defaultTargetList);
+    return R5Json::modelsFromArray<Bulter>(QJsonDocument::fromJson(stored.toUtf8()).array());
 }
 
 QString Mbulter::getNickNameById(const QString& id)

@@ -27,6 +27,8 @@ public:
     void changeBulter(const Bulter& butler);
     /// Asks the server for the member's butlers, and signs the member out when they cannot be had.
     void getChatTargetId();
+    /// The default butlers, from their JSON text in the user defaults; none unless a deployment put it there.
+    static QList<Bulter> getTargetList();
 
     /// The kind of every butler who has served on this device, by id.
     static const QMap<QString, qint64>& types() { return shareMbulterManager().m_types; }

@@ -71,6 +71,9 @@ TEST_F(MUpToFileTest, FailsWithoutATokenAndUploadsNothing)
     EXPECT_EQ(upload(), "no token");
     EXPECT_TRUE(Ui::waitForStatus("发生未知错误"));
 
+    server.respond("/system/upToken", "[]");
+    EXPECT_EQ(upload(), "no token");
+
     UserDefaults::setValue(DefaultsKey::upTokenTime, "2001-01-01 00:00:00");
     server.refuse("/system/upToken", 1500);
     EXPECT_EQ(upload(), "no token");

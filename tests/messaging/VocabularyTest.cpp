@@ -1,4 +1,5 @@
 #include "messaging/content/RCCustomVoiceMessage.h"
+#include "messaging/content/RCImgMessage.h"
 #include "messaging/model/ServeNb.h"
 #include "messaging/model/StatusOfPay.h"
 #include "messaging/model/StatusOfSend.h"
@@ -39,4 +40,15 @@ TEST(VoiceMessage, DecodesWhatItCan)
         EXPECT_EQ(content.voiceUrl, url) << data.toStdString();
         EXPECT_EQ(content.duration, duration) << data.toStdString();
     }
+}
+
+TEST(ImgMessage, DecodesOnlyAQuotedObject)
+{
+    EXPECT_EQ(RCImgMessage::messageWithImgUrl("").encode(), "{}");
+    RCImgMessage content;
+    for (const char* data : {R"({"imageUri":"a"})", R"("{\"imageUri\":1}")", R"("[]")", "", "]["})
+        content.decodeWithData(data);
+    EXPECT_FALSE(content.imageUri);
+    content.decodeWithData(R"("{\"imageUri\":\"a\",\"other\":1}")");
+    EXPECT_EQ(content.encode(), R"({"imageUri":"a"})");
 }

@@ -6,6 +6,7 @@
 #include "foundation/util/SharedValues.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/net/HttpTask.h"
 #include "platform/ui/StatusOverlay.h"
 
 #include <QCoreApplication>
@@ -28,19 +29,21 @@ void MUpToFile::upToFile(const Progress& progress, const QByteArray& data, const
     if (const QString token = isNeedRequestToGetUptoken(); !token.isEmpty())
         return put(token, progress, data, backInfo);
 
+    const auto hasToken = std::make_shared<bool>(false);
     const auto answered = [=](const QJsonObject& reply) {
-        if (!reply["data"].isString()) {
-            StatusOverlay::showError(unknownErrorText);
-            return fail();
-        }
+        *hasToken = reply["data"].isString();
+        if (!*hasToken)
+            return StatusOverlay::showError(unknownErrorText);
         saveUpToken(reply["data"].toString());
         put(reply["data"].toString(), progress, data, backInfo);
     };
-    const auto refused = [fail] {
-        clearUpToken();
-        fail();
+    // Some replies reach neither callback, so the failure is told at the end of the request.
+    const auto ended = [hasToken, fail] {
+        if (!*hasToken)
+            fail();
     };
-    MCommandRequest::getSystemUpToken({qApp, answered}, {qApp, refused});
+    const HttpTask* request = MCommandRequest::getSystemUpToken({qApp, answered}, {qApp, clearUpToken});
+    QObject::connect(request, &QObject::destroyed, qApp, ended, Qt::QueuedConnection);
 }
 
 void MUpToFile::put(const QString& token, const Progress& progress, const QByteArray& data,
