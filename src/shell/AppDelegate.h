@@ -19,6 +19,10 @@ class AppDelegate : public ApplicationDelegate, public SessionDelegate {
     Q_OBJECT
 
 public:
+    using TypeOfPage = ::TypeOfPage;
+
+    bool isBuyCard = false; ///< Nothing reads it.
+
     AppDelegate();
     /// The running application's delegate; none before the launch and after the end.
     static AppDelegate* shared();

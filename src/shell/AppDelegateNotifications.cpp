@@ -13,6 +13,11 @@
 
 namespace {
 
+void didRegisterUserNotificationSettings()
+{
+    RemoteNotifications::shared().registerDevice();
+}
+
 void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray& deviceToken)
 {
     const QString text = HelpCommon::stringFromData(deviceToken);
@@ -43,7 +48,7 @@ void AppDelegate::registToken1()
     Remote* remote = &Remote::shared();
     connect(remote, &Remote::deviceRegistered, this, didRegisterForRemoteNotificationsWithDeviceToken);
     connect(remote, &Remote::registrationFailed, this, didFailToRegisterForRemoteNotificationsWithError);
-    connect(remote, &Remote::settingsRegistered, this, [remote] { remote->registerDevice(); });
+    connect(remote, &Remote::settingsRegistered, this, didRegisterUserNotificationSettings);
     connect(&LocalNotifications::shared(), &LocalNotifications::received, this,
             &AppDelegate::didReceiveLocalNotification);
     remote->registerDevice();

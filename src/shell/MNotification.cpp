@@ -6,7 +6,6 @@
 #include "messaging/MRCIM.h"
 #include "messaging/Mbulter.h"
 #include "platform/chat/Contents.h"
-#include "platform/core/Clock.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/ui/Application.h"
@@ -16,14 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-void raiseChatBadge(MainTabBarController* tabs)
-{
-    Clock::post({tabs, [bar = tabs->tabBar()] {
-                     const qint64 count = bar->badgeValue(MainTabBarController::ChatTab).toInt();
-                     bar->setBadgeValue(MainTabBarController::ChatTab, QString::number(count + 1));
-                 }});
-}
 
 void countUnread(const QString& sender)
 {
@@ -85,8 +76,9 @@ void MNotification::readyToSendNow(const QString& text, const QString& senderUse
         return;
     if (tabs->selectQmr != MainTabBarController::ChatTab) {
         sendNotification(text, senderUserId);
-        raiseChatBadge(tabs);
         countUnread(senderUserId);
+        // From the counters: adding one would count twice a message that a waiting refresh includes.
+        tabs->setMsgUnread();
     } else if (senderUserId != Mbulter::shareMbulterManager().idNow() || !Application::shared().isActive()) {
         sendNotification(text, senderUserId);
     }

@@ -54,6 +54,7 @@ protected:
 TEST_F(MNotificationTest, WithNoChatOpenTextsAndPicturesAreRaisedAndCounted)
 {
     server.respond("/picture", ImageCodec::png(QImage(4, 4, QImage::Format_Grayscale8)));
+    AppDelegate::shared()->mainTabBar()->setMsgUnread(); // As when the tabs have just appeared.
     receive(ImageContent("picture"), "b1");
     receive(TextContent("要事"), "m1");
     receive(TextContent("订单"), "b1", R"({"type":50})");

@@ -92,6 +92,20 @@ TEST_F(StartUp, AStoredTokenShowsTheTabsAtOnceAndSignsIn)
     EXPECT_FALSE(Files::read(Files::home() + "/Preferences.plist")->contains("token-1"));
 }
 
+TEST_F(StartUp, TheOwnTabFillsInWhenTheSignInAnswers)
+{
+    server.succeed("/user/info", QJsonObject{{"avatar", server.url() + "/face"}});
+    launchWithStoredToken();
+    Ui::tap("tab2");
+    server.waitForRequest("/user/info", 2);
+    EXPECT_FALSE(Ui::shows("88880001"));
+
+    server.waitForRequest("/user/token/login").succeed(memberData());
+    EXPECT_TRUE(Ui::waitForText("88880001"));
+    EXPECT_TRUE(Ui::shows("黑金会员"));
+    server.waitForRequest("/face");
+}
+
 TEST_F(StartUp, AFailedTokenSignInForgetsTheTokenAlone)
 {
     launchWithStoredToken();

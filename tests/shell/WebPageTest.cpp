@@ -184,6 +184,25 @@ TEST_F(WebPageTest, APageThatNeverAnswersCanBeLeft)
     expectPrivilegesStillLoad();
 }
 
+TEST_F(WebPageTest, APageThatFailedCanBeLoadedAgain)
+{
+    const QString path = "/1.0/build/privilege.html";
+    own.on(path, [](const Exchange& request) { request.respondRaw(""); });
+    auto* page = open(new WebViewController);
+    Ui::find("webRetry");
+    Ui::screenshot("web-page-failed");
+
+    own.on(path, [](const Exchange& request) { request.respond("<h1>Bad Gateway</h1>", 502, "text/html"); });
+    Ui::tap("webRetry");
+    ASSERT_TRUE(waitForPageText(page->wvShow(), "Bad Gateway"));
+
+    serve(own, path, "privileges");
+    Ui::tap("webRetry");
+    ASSERT_TRUE(waitForPageText(page->wvShow(), "privileges"));
+    EXPECT_EQ(own.requests(path).last().form()["userId"], "1001");
+    EXPECT_FALSE(Ui::shows("重新加载"));
+}
+
 TEST_F(WebPageTest, ACrashedRendererTakesOnlyItsPage)
 {
     WebView* view = open(new WebViewController)->wvShow();

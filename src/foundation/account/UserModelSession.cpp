@@ -112,6 +112,7 @@ bool UserModel::loginSuccess(const QJsonObject& reply)
     UserDefaults::setValue(DefaultsKey::signToken, member->token);
     UserDefaults::setValue(DefaultsKey::userId, member->id);
     connectMessaging(*member);
+    NotificationCenter::post(NotificationSignedIn);
     return true;
 }
 

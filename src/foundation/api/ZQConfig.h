@@ -49,6 +49,7 @@ inline constexpr auto PlayVoice = "PlayVoice";
 inline constexpr auto ShowADChange = "ShowADChange";
 inline constexpr auto NotificationUiUpdate = "NotificationUiUpdate";
 inline constexpr auto NotificationHideMoreAction = "NotificationHideMoreAction";
+inline constexpr auto NotificationSignedIn = "NotificationSignedIn";
 inline constexpr auto NotificationRCIMLoginSuccess = "NotificationRCIMLoginSuccess";
 inline constexpr auto NotificationChangeAvator = "NotificationChangeAvator";
 inline constexpr auto NotificationApplicationWillEnterForeground =

@@ -15,6 +15,7 @@ namespace {
 constexpr int sampleRate = 22050;
 constexpr auto noteGap = 110ms;
 constexpr auto noteLength = 450ms;
+constexpr auto chimeLength = 2 * noteGap + noteLength;
 constexpr double loudness = 0.25;
 constexpr double decayPerSecond = 11;
 
@@ -57,7 +58,9 @@ SystemSounds::SystemSounds()
 
 void SystemSounds::play(int sound)
 {
-    if (sound == newMessage && mayHaveSpeaker() && Media::plugin())
+    if (sound == newMessage && !m_ringing.isActive() && mayHaveSpeaker() && Media::plugin()) {
         m_speaker = Media::plugin()->openSpeaker(chime());
+        m_ringing.startOnce(chimeLength, {});
+    }
     emit played(sound);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Timer.h"
+
 #include <QObject>
 
 #include <memory>
@@ -14,7 +16,8 @@ public:
 
     static SystemSounds& shared();
 
-    /// Silent for an unknown number, and where the machine has no speaker.
+    /// Silent for an unknown number, and where the machine has no speaker. A chime that is ringing stands for
+    /// the next ones too, so a backlog of messages does not open the speaker a thousand times.
     void play(int sound);
 
 signals:
@@ -24,4 +27,5 @@ private:
     SystemSounds();
 
     std::unique_ptr<QObject> m_speaker;
+    Timer m_ringing;
 };

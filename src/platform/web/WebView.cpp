@@ -3,6 +3,7 @@
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Alert.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Theme.h"
@@ -13,6 +14,9 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr QSize retrySize(128, 38);
+constexpr int retryBelowMiddle = 28;
 
 /// The engine reads these while it is being loaded.
 void prepareEnvironment()
@@ -47,11 +51,14 @@ WebEngine* engine()
 WebView::WebView(QWidget* parent)
     : QWidget(parent)
     , m_message(new Label({}, Fonts::bodySize, Theme::secondaryText, this))
+    , m_retryButton(Button::primary("重新加载", m_message))
 {
     m_message->setObjectName("webMessage");
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setBackgroundColor(Theme::background);
     m_message->hide();
+    m_retryButton->setObjectName("webRetry");
+    m_retryButton->hide();
 }
 
 WebView::~WebView()
@@ -81,6 +88,12 @@ void WebView::setScriptObject(const ScriptObject& object, const Callback<ScriptC
     m_scriptHandler = handler;
     if (m_pageWidget)
         m_page->setScriptObject(object);
+}
+
+void WebView::offerRetry(const Callback<>& retry)
+{
+    connect(m_retryButton, &Button::clicked, this, [retry] { retry(); });
+    m_retryButton->show();
 }
 
 void WebView::setBackgroundColor(const QColor& color)
@@ -115,6 +128,8 @@ void WebView::paintEvent(QPaintEvent*)
 void WebView::resizeEvent(QResizeEvent*)
 {
     m_message->setGeometry(rect());
+    m_retryButton->setGeometry(
+        {{(width() - retrySize.width()) / 2, height() / 2 + retryBelowMiddle}, retrySize});
     if (m_pageWidget)
         m_pageWidget->setGeometry(rect());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Button;
 class Label;
 
 /// Shows web pages. The engine is loaded with the first page; without it the view says so and stays harmless.
@@ -33,6 +34,8 @@ public:
     /// Puts the object into every later document before its first script. The script waits while `handler`
     /// runs.
     void setScriptObject(const ScriptObject& object, const Callback<ScriptCall&>& handler);
+    /// Puts a button under the message of a failed load.
+    void offerRetry(const Callback<>& retry);
     /// What shows where no page has been drawn.
     void setBackgroundColor(const QColor& color);
 
@@ -44,8 +47,8 @@ signals:
     void loadStarted();
     /// `title` is the document's own, and may be empty.
     void loadFinished(const QString& title);
-    /// No answer, an untrusted certificate, a crashed renderer or no engine. The view already shows a
-    /// message.
+    /// No answer, a server's own failure, an untrusted certificate, a crashed renderer or no engine. The view
+    /// already shows a message.
     void loadFailed();
     void scriptException(const QString& message);
 
@@ -70,6 +73,7 @@ private:
     WebPage* m_page = nullptr;
     QPointer<QWidget> m_pageWidget;
     Label* m_message;
+    Button* m_retryButton;
     QPointer<QWidget> m_alert;
     QColor m_background = Qt::white;
     Gate m_gate;

@@ -10,6 +10,7 @@
 #include "member/profile/MineInfoViewController.h"
 #include "orders/order/OrderListViewController.h"
 #include "orders/wallet/ZQWalletViewController.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Images.h"
@@ -84,6 +85,11 @@ void ZQMineViewController::viewDidLoad()
 {
     getUserInfo();
     innitView();
+    // After a launch with a stored token the tab may be opened before the sign-in has answered.
+    NotificationCenter::observe(NotificationSignedIn, this, [this] {
+        showMember();
+        showAvatar();
+    });
 }
 
 void ZQMineViewController::viewWillAppear()
@@ -93,13 +99,31 @@ void ZQMineViewController::viewWillAppear()
 
 void ZQMineViewController::getUserInfo()
 {
-    const auto showAvatar = [this](const QJsonObject& reply) {
-        UserModel::shareManager().getHeadImg(Json::text(reply["data"]["avatar"]), m_avatarImageView);
+    const auto answered = [this](const QJsonObject& reply) {
+        m_scanDict = reply["data"].toObject();
+        showAvatar();
     };
     const auto report = [](int code, const QString&) {
         printLog(QString("No member information: %1").arg(code));
     };
-    KAPIServiceExtension::userInfo({}, {this, showAvatar}, {this, report});
+    KAPIServiceExtension::userInfo({}, {this, answered}, {this, report});
+}
+
+void ZQMineViewController::showAvatar()
+{
+    // The picture is stored under the member's id; without one, the next member would be shown it.
+    const UserModel& member = UserModel::shareManager();
+    if (!member.id.isEmpty())
+        member.getHeadImg(Json::text(m_scanDict.value("avatar")), m_avatarImageView);
+}
+
+void ZQMineViewController::showMember()
+{
+    const UserModel& member = UserModel::shareManager();
+    m_cardNumberLabel->setText(member.cardNum);
+    m_membershipButton->setText(member.membership);
+    const int needed = std::min(m_membershipButton->sizeHint().width() + 2 * membershipPadding, width());
+    centre(m_membershipButton, membershipTop, membershipSize.expandedTo({needed, 0}));
 }
 
 void ZQMineViewController::innitView()
@@ -108,6 +132,7 @@ void ZQMineViewController::innitView()
     addMembership();
     addCardNumber();
     addGrid();
+    showMember();
 }
 
 void ZQMineViewController::paintEvent(QPaintEvent* event)
@@ -129,25 +154,23 @@ void ZQMineViewController::addAvatar()
 
 void ZQMineViewController::addMembership()
 {
-    auto* button = new Button(UserModel::shareManager().membership, this);
-    button->setObjectName("membershipButton");
-    button->setImageName("icon_native");
-    button->setSpacing(membershipSpacing);
-    button->setFontSize(membershipFontSize);
-    button->setTitleColor(gold);
-    button->setBorder(membershipBorder, gold);
-    button->setCornerRadius(membershipRadius);
-    const int needed = std::min(button->sizeHint().width() + 2 * membershipPadding, width());
-    centre(button, membershipTop, membershipSize.expandedTo({needed, 0}));
-    connect(button, &Button::clicked, this, &ZQMineViewController::nativeButton);
+    m_membershipButton = new Button(this);
+    m_membershipButton->setObjectName("membershipButton");
+    m_membershipButton->setImageName("icon_native");
+    m_membershipButton->setSpacing(membershipSpacing);
+    m_membershipButton->setFontSize(membershipFontSize);
+    m_membershipButton->setTitleColor(gold);
+    m_membershipButton->setBorder(membershipBorder, gold);
+    m_membershipButton->setCornerRadius(membershipRadius);
+    connect(m_membershipButton, &Button::clicked, this, &ZQMineViewController::nativeButton);
 }
 
 void ZQMineViewController::addCardNumber()
 {
-    auto* label = new Label(UserModel::shareManager().cardNum, cardNumberFontSize, gold, this);
-    label->setObjectName("cardNumberLabel");
-    label->setAlignment(Qt::AlignCenter);
-    centre(label, cardNumberTop, cardNumberSize);
+    m_cardNumberLabel = new Label({}, cardNumberFontSize, gold, this);
+    m_cardNumberLabel->setObjectName("cardNumberLabel");
+    m_cardNumberLabel->setAlignment(Qt::AlignCenter);
+    centre(m_cardNumberLabel, cardNumberTop, cardNumberSize);
 }
 
 // The grid's lines are the gaps between its white cells.

@@ -2,7 +2,11 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QJsonObject>
+
+class Button;
 class ImageView;
+class Label;
 
 /// The member's own tab: avatar, level and card number above a grid that leads to the member's pages.
 class ZQMineViewController : public ViewController {
@@ -15,6 +19,8 @@ protected:
 
 private:
     void getUserInfo();
+    void showAvatar();
+    void showMember();
     void innitView();
     void addAvatar();
     void addMembership();
@@ -26,5 +32,8 @@ private:
     void headB();
     void nativeButton();
 
+    QJsonObject m_scanDict; ///< What the server last said of the member.
     ImageView* m_avatarImageView = nullptr;
+    Button* m_membershipButton = nullptr;
+    Label* m_cardNumberLabel = nullptr;
 };

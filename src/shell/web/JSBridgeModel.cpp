@@ -22,6 +22,10 @@ namespace {
 
 constexpr auto resultDelay = 500ms;
 
+/// All that a page's script sees of the bridge.
+const QStringList JavaScriptNativeDelegate{"startNativeView", "showTip", "startH5View",
+                                           "getUserInfo",     "buyCard", "dismiss"};
+
 bool isForAnotherVersion(const QJsonObject& call)
 {
     return call["version"].isString() && call["version"] != Device::applicationVersion();
@@ -37,9 +41,7 @@ JSBridgeModel::JSBridgeModel(WebViewController* controller)
 
 void JSBridgeModel::bind(WebView& view)
 {
-    const QStringList functions{"startNativeView", "showTip", "startH5View",
-                                "getUserInfo",     "buyCard", "dismiss"};
-    view.setScriptObject({"app", functions, WebViewController::programmeOrigins()},
+    view.setScriptObject({"app", JavaScriptNativeDelegate, WebViewController::programmeOrigins()},
                          {this, &JSBridgeModel::receive});
 }
 
@@ -109,8 +111,10 @@ void JSBridgeModel::showTip(const QJsonObject& call)
 
 void JSBridgeModel::startH5View(const QJsonObject& call)
 {
-    if (call["url"].isString())
-        m_controller->push(new WebViewController(WebViewController::addressFrom(call["url"].toString())));
+    if (!call["url"].isString())
+        return;
+    optitle = call["title"].isString() ? std::optional(call["title"].toString()) : std::nullopt;
+    m_controller->push(new WebViewController(WebViewController::addressFrom(call["url"].toString())));
 }
 
 void JSBridgeModel::dismiss()

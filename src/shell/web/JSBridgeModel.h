@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QMRVcOfPay;
 class WebView;
 class WebViewController;
@@ -28,6 +30,9 @@ class JSBridgeModel : public QObject, public QMRVcOfPayDelegate {
 
 public:
     explicit JSBridgeModel(WebViewController* controller);
+
+    /// The "title" of the last `startH5View`. The new page takes its document's all the same.
+    std::optional<QString> optitle;
 
     /// Offers "app" to the frames of the programme's own origins in that view.
     void bind(WebView& view);

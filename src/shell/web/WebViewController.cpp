@@ -83,6 +83,7 @@ void WebViewController::resizeEvent(QResizeEvent*)
 void WebViewController::startLoad()
 {
     createWebView();
+    isLoading = true;
     if (url && !webOrigin(*url).isEmpty())
         load(*url);
 }
@@ -100,6 +101,8 @@ void WebViewController::createWebView()
     m_wvShow->setGeometry(rect());
     m_wvShow->setBackgroundColor(UIColorZQ::ColorNav());
     m_wvShow->setGate([this](const QUrl& address) { return shouldStartLoad(address); });
+    m_wvShow->offerRetry({this, &WebViewController::startLoad});
+    connect(m_wvShow, &WebView::loadStarted, this, &WebViewController::webViewDidStartLoad);
     connect(m_wvShow, &WebView::loadFinished, this, &WebViewController::webViewDidFinishLoad);
     connect(m_wvShow, &WebView::scriptException, this,
             [](const QString& text) { printLog("exception @" + text); });

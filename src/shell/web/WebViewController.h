@@ -30,6 +30,12 @@ public:
     std::optional<QUrl> url;
     bool isBuyCard = false;
 
+    // Nothing reads these.
+    bool isHaveRightBtn = false;
+    bool notFromHomePage = false;
+    bool isLoading = false;               ///< From the first `startLoad` on.
+    bool alreadyInsideNativeToJs = false; ///< Since a page began to load with the bridge in place.
+
     /// Loads `url` in a new web view, which replaces the one before.
     void startLoad();
     WebView* wvShow() const { return m_wvShow; }
@@ -45,7 +51,9 @@ private:
     void showErrorPage();
     /// The purchase page hides the bar and closes itself, which a page that has not come cannot do.
     void offerWayOut();
+    void webViewDidStartLoad() { alreadyInsideNativeToJs = true; }
     void webViewDidFinishLoad(const QString& documentTitle);
+    void webViewDidFinishLoadHaitao() {}
 
     JSBridgeModel* m_bridge;
     WebView* m_wvShow = nullptr;

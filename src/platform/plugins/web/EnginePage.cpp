@@ -11,12 +11,15 @@
 namespace {
 
 constexpr int abortedErrorCode = -3;
+constexpr int firstServerError = 500;
 
-/// A refused or replaced navigation is no failure, and an HTTP error comes with a page of the server's.
+/// A refused or replaced navigation is no failure, and the server's refusal comes with a page of its own.
+/// A gateway's page for a server that is down leads nowhere, so that is one.
 bool isFailure(const QWebEngineLoadingInfo& info)
 {
-    return info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() < 0
-           && info.errorCode() != abortedErrorCode && !webOrigin(info.url()).isEmpty();
+    const int code = info.errorCode();
+    return info.status() == QWebEngineLoadingInfo::LoadFailedStatus && (code < 0 || code >= firstServerError)
+           && code != abortedErrorCode && !webOrigin(info.url()).isEmpty();
 }
 
 } // namespace
