@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -68,7 +67,6 @@ protected:
         for (int run = 0; run < runs; ++run) {
             application.add("silkorbit", {"--config", sandbox.configFile(), "--data-dir", data.path()},
                             environment);
-            QFile::remove(data.filePath("Instance.lock")); // The probe gives it no time to tidy up.
             baseline.add("empty-window", {}, environment);
         }
     }

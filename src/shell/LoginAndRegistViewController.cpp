@@ -105,7 +105,7 @@ void LoginAndRegistViewController::buildLogo()
     (new ImageView("loginLogo", m_logo))->setGeometry(0, logoPadding, width(), emblemHeight);
     const int textTop = logoPadding + emblemHeight;
     addWordmark("澜星锦册", 24, 8, Theme::accent, {0, textTop, width(), 36}, m_logo);
-    addWordmark("SILK ORBIT", 10, 5, Theme::secondaryText, {0, textTop + 37, width(), 16}, m_logo);
+    addWordmark("SILK ORBIT", 12, 4, Theme::secondaryText, {0, textTop + 37, width(), 16}, m_logo);
 }
 
 void LoginAndRegistViewController::buildForm()
@@ -135,7 +135,6 @@ void LoginAndRegistViewController::buildForm()
 
     m_onlineToBuy = new Button("在线购卡", this);
     m_onlineToBuy->setObjectName("onlineToBuy");
-    m_onlineToBuy->setFontSize(14);
     m_onlineToBuy->setTitleColor(Theme::accent);
     connect(m_onlineToBuy, &Button::clicked, this, &LoginAndRegistViewController::onlineToBuy);
 }

@@ -202,7 +202,6 @@ TEST_F(CardPurchase, APurchasePageThatDoesNotLoadCanBeLeft)
         Reachability::shared().simulate(network);
         Ui::tap("onlineToBuy");
         Ui::find("closeItem");
-        Ui::screenshot("card-purchase-offline");
         Ui::tap("closeItem");
         Ui::waitForScreen<LoginAndRegistViewController>();
     }

@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <thread>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 namespace {
@@ -108,6 +110,8 @@ int runApplication(int argc, char** argv, const QString& displayName, const Dele
 
     // Help, a wrong option and a hand-over need no display.
     const bool display = hasDisplay();
+    // The font configuration takes as long to read as the display takes to open, so they go side by side.
+    const std::jthread fonts(FcInit);
     const std::unique_ptr<QCoreApplication> qt(display ? new QApplication(argc, argv)
                                                        : new QCoreApplication(argc, argv));
     QCommandLineParser options;
