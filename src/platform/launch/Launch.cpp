@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/launch/SingleInstance.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Images.h"
 #include "platform/ui/PhoneWindow.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int cannotStart = 2;
+constexpr auto firstFramePatience = 200ms;
 constexpr QSize smallestScreen(320, 480);
 constexpr QSize largestScreen(1024, 1400);
 
@@ -82,6 +84,16 @@ void comeForward(const QString& url)
     open(url);
 }
 
+/// Loading TLS slows the main thread down, so it waits for the first frame, or briefly if none comes.
+void holdRequestsUntilPainted()
+{
+    const auto release = [] { Http::setHeld(false); };
+    Http::setHeld(true);
+    QObject::connect(&PhoneWindow::shared(), &PhoneWindow::painting, qApp, release,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    Clock::after(firstFramePatience, {qApp, release});
+}
+
 int run(SingleInstance& instance, const QString& url, const DelegateFactory& makeDelegate)
 {
     Clock::driveAnimations();
@@ -92,6 +104,7 @@ int run(SingleInstance& instance, const QString& url, const DelegateFactory& mak
         instance.listen();
         open(url);
     };
+    holdRequestsUntilPainted();
     Application::shared().launch(makeDelegate(), {&instance, launched});
     const int status = QApplication::exec();
     Application::shared().shutDown();

@@ -20,6 +20,20 @@ public:
     void enqueue(HttpTask* task)
     {
         m_waiting.append(task);
+        prepare();
+    }
+
+    void setHeld(bool held)
+    {
+        m_held = held;
+        prepare();
+    }
+
+private:
+    void prepare()
+    {
+        if (m_held || m_waiting.isEmpty())
+            return;
         if (m_caFile == Settings::current().caFile) {
             Clock::post({this, &Client::startWaiting});
             return;
@@ -29,7 +43,6 @@ public:
         runInBackground([caFile = *m_caFile] { return Tls::configuration(caFile); }, {this, &Client::trust});
     }
 
-private:
     Client()
         : QObject(qApp)
     {
@@ -62,6 +75,7 @@ private:
     std::optional<QString> m_caFile;
     std::optional<QSslConfiguration> m_tls;
     QNetworkAccessManager* m_network = nullptr;
+    bool m_held = false;
 };
 
 } // namespace
@@ -93,6 +107,11 @@ QByteArray Http::encodeForm(const QMap<QString, QString>& parameters)
     for (auto entry = parameters.begin(); entry != parameters.end(); ++entry)
         pairs.append(escaped(entry.key()) + '=' + escaped(entry.value()));
     return pairs.join('&');
+}
+
+void Http::setHeld(bool held)
+{
+    Client::shared().setHeld(held);
 }
 
 qsizetype Http::pendingCount()

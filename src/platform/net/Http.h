@@ -14,6 +14,9 @@ HttpTask* send(const HttpRequest& request, const Callback<const HttpReply&>& don
 HttpRequest formRequest(const QByteArray& method, const QUrl& url, const QMap<QString, QString>& parameters);
 QByteArray encodeForm(const QMap<QString, QString>& parameters);
 
+/// While held, requests wait, and TLS is not loaded for them.
+void setHeld(bool held);
+
 /// How many requests are under way.
 qsizetype pendingCount();
 

@@ -174,6 +174,12 @@ void PhoneWindow::setVisible(bool visible)
         m_stage->setAppearance(ViewController::Appearance::Appeared);
 }
 
+void PhoneWindow::paintEvent(QPaintEvent* event)
+{
+    Panel::paintEvent(event);
+    emit painting();
+}
+
 bool PhoneWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isPress(*event) || !watched->isWidgetType())

@@ -45,7 +45,12 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    /// The window has begun to paint a frame.
+    void painting();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
