@@ -139,6 +139,8 @@ void Conversation::startHistory()
     // The result of a send may have set a starting point since the last screen went.
     oldestId() = MRCIM::noOldestMsg;
     loadOlder();
+    for (const ChatMessage& message : MessageSender::shared().unstored())
+        append(message);
 }
 
 void Conversation::loadOlder()

@@ -110,6 +110,7 @@ void MessageSender::post(const QString& butlerId, const Content& content, const 
     if (!stored) {
         message.messageId = --m_lastUnstoredId;
         message.status = ChatMessage::Status::Failed;
+        message.senderUserId = UserModel::shareManager().id;
         m_unstored.insert(message.messageId, message);
     }
     if (!mediaPath.isEmpty()) {
@@ -210,4 +211,14 @@ void MessageSender::remove(qint64 id)
 std::optional<ChatMessage> MessageSender::message(qint64 id) const
 {
     return m_unstored.contains(id) ? m_unstored[id] : MRCIM::getMsgById(id);
+}
+
+QList<ChatMessage> MessageSender::unstored() const
+{
+    QList<ChatMessage> messages;
+    for (const ChatMessage& message : m_unstored) {
+        if (isSignedIn(message.senderUserId))
+            messages.prepend(message);
+    }
+    return messages;
 }

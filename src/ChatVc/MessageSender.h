@@ -4,7 +4,7 @@
 #include "platform/chat/ChatMessage.h"
 
 #include <QGeoCoordinate>
-#include <QHash>
+#include <QMap>
 #include <QImage>
 #include <QObject>
 
@@ -32,6 +32,8 @@ public:
 
     /// A message of the store, or a failed one that the store could not take.
     std::optional<ChatMessage> message(qint64 id) const;
+    /// The signed-in member's failed messages that the store could not take, oldest first.
+    QList<ChatMessage> unstored() const;
 
 signals:
     void added(const ChatMessage& message);
@@ -62,6 +64,6 @@ private:
     void fail(qint64 id);
 
     std::deque<Draft> m_drafts; ///< The first is being encoded.
-    QHash<qint64, ChatMessage> m_unstored;
+    QMap<qint64, ChatMessage> m_unstored; ///< Their ids count downwards.
     qint64 m_lastUnstoredId = -1;
 };

@@ -1,3 +1,4 @@
+#include "ChatVc/ChatViewController.h"
 #include "ChatVc/View/ChatCell.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/util/SharedValues.h"
@@ -69,7 +70,7 @@ TEST_F(Survival, OnAFullDiskNothingLooksSentAndNothingReceivedIsLost)
 TEST_F(Survival, AMessageUnderWayWhenTheDiskFillsStillGetsItsResult)
 {
     openChat();
-    sendText("在路上");
+    chat().sendMsg("在路上"); // Not by a key, whose events could let the confirmation in.
     const FullDisk full;
     acknowledgeWarning();
     closeChat();
@@ -92,7 +93,14 @@ TEST_F(Survival, AFirstStartOnAFullDiskSignsInAndCatchesUpLater)
     expectTranscript({">你好!", "欢迎"});
     closeChat();
     openChat();
-    EXPECT_THAT(transcript(), testing::Contains("欢迎"));
+    EXPECT_THAT(transcript(), ElementsAre("欢迎", ">你好!"));
+
+    closeChat();
+    ProfileScreen::openProfile();
+    ProfileScreen::signOutOfProfile();
+    signIn(DemoCards::needsCode);
+    openChat();
+    EXPECT_THAT(transcript(), testing::IsEmpty());
 }
 
 TEST_F(Survival, AStoreWhoseDamageOnlyTheHistoryMeetsIsFilledAgain)

@@ -16,6 +16,8 @@ namespace {
 constexpr auto patience = 20s;
 
 quint64 latestWrite = 0;
+/// A write that is still under way, or that succeeded too late, has left no marker.
+bool keychainWasWritten = false;
 
 QString fallbackPath()
 {
@@ -53,7 +55,8 @@ void run(QKeychain::Job* job, const std::function<void(bool)>& ended)
 void forget()
 {
     QFile::remove(fallbackPath());
-    if (QFile::remove(markerPath()))
+    const bool wasMarked = QFile::remove(markerPath());
+    if (std::exchange(keychainWasWritten, false) || wasMarked)
         makeJob<QKeychain::DeletePasswordJob>()->start();
 }
 
@@ -90,6 +93,7 @@ void Keychain::write(const QVariantMap& secrets)
     }
     // Until the keychain answers, an earlier file must not bring back a secret that has just been removed.
     QFile::remove(fallbackPath());
+    keychainWasWritten = true;
     auto* job = makeJob<QKeychain::WritePasswordJob>();
     job->setTextData(PropertyList::serialise(secrets));
     run(job, [secrets, thisWrite](bool succeeded) {
