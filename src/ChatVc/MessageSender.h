@@ -4,8 +4,8 @@
 #include "platform/chat/ChatMessage.h"
 
 #include <QGeoCoordinate>
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QObject>
 
 #include <deque>
@@ -63,7 +63,7 @@ private:
     void transmit(const ChatMessage& message, const QString& key);
     void fail(qint64 id);
 
-    std::deque<Draft> m_drafts; ///< The first is being encoded.
+    std::deque<Draft> m_drafts;           ///< The first is being encoded.
     QMap<qint64, ChatMessage> m_unstored; ///< Their ids count downwards.
     qint64 m_lastUnstoredId = -1;
 };

@@ -20,9 +20,8 @@ void StorageWarning::warn()
 {
     if (m_alert || m_silence.isActive())
         return;
-    m_alert =
-        Alert::show("无法保存数据", "存储空间可能已满，暂时无法收发消息。腾出空间后会自动补收。",
-                    {"知道了"}, {this, [this] {
-                                     m_silence.startOnce(silence, {this, [] {}});
-                                 }});
+    m_alert = Alert::show("无法保存数据", "存储空间可能已满，暂时无法收发消息。腾出空间后会自动补收。",
+                          {"知道了"}, {this, [this] {
+                                           m_silence.startOnce(silence, {this, [] {}});
+                                       }});
 }

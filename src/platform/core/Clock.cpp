@@ -62,7 +62,10 @@ void Clock::post(const Callback<>& callback)
 
 void Clock::driveAnimations()
 {
-    (new AnimationDriver(qApp))->install();
+    static auto* const driver = new AnimationDriver;
+    driver->install();
+    // Its end hands any running animation to Qt's own timer, which needs the application still whole.
+    qAddPostRoutine([] { delete driver; });
 }
 
 void Clock::advance(Duration duration)
