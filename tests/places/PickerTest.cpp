@@ -112,6 +112,46 @@ TEST_F(Picker, ATapMovesTheMarkerAndChoosesWhatIsSent)
     EXPECT_EQ(chat->point, house(2));
 }
 
+TEST_F(Picker, TheSnapshotShowsThePlaceThatIsSentWhereverTheMapWasMoved)
+{
+    openAndLocate();
+    Ui::tapText("乙店");
+    const QPoint middle = Ui::centreOf(loadedMap());
+    Ui::drag(middle, middle + QPoint(150, 0));
+    send();
+
+    EXPECT_NE(chat->snapshot.pixelColor(chat->snapshot.rect().center() - QPoint(0, 12)), Qt::green);
+}
+
+TEST_F(Picker, WhenTheGeocoderFailsAfterASearchTheEarlierChoiceIsNotSent)
+{
+    openAndLocate();
+    server.respond("/api", collection({feature("远楼", 90)}));
+    server.respond("/reverse", {}, 500);
+    search("远");
+    Ui::tapText("某市东区远楼");
+    Ui::waitForScreen<UserLocationViewController>();
+    Ui::waitForReplies();
+
+    EXPECT_THAT(rows(), ElementsAre("/东区长街1", "甲馆/东区长街1", "乙店/东区长街2", "丙园/东区长街3"));
+    Ui::tapText("发送");
+    EXPECT_TRUE(Ui::shows("没有选择地址,确定取消发送吗"));
+}
+
+TEST_F(Picker, APositionThatComesAfterASearchDoesNotReplaceIt)
+{
+    auto* picker = new UserLocationViewController;
+    PhoneWindow::shared().setRootViewController(new PLDNavControllerViewController(picker));
+    PhoneWindow::shared().show();
+    // No event has been handled yet, so the first position is still on its way.
+    picker->finishSearch({}, house(90));
+
+    const MapView* map = loadedMap();
+    ASSERT_TRUE(Ui::waitUntil([map] { return map->userLocation().coordinate.isValid(); }));
+    Ui::waitForReplies();
+    EXPECT_EQ(map->centerCoordinate(), house(90));
+}
+
 TEST_F(Picker, TwoQuickTapsSendOnce)
 {
     openAndLocate();

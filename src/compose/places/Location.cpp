@@ -27,5 +27,7 @@ void Location::sendLocation(const Report& doLater)
 void Location::didUpdateLocation(const UserLocation& location)
 {
     m_locationServe.stop();
-    m_doLater(decimalText(location.coordinate.latitude()), decimalText(location.coordinate.longitude()));
+    const QString lat = decimalText(location.coordinate.latitude());
+    const QString lng = decimalText(location.coordinate.longitude());
+    m_doLater(lat, lng);
 }

@@ -161,6 +161,10 @@ void UserLocationViewController::didUpdateLocation(const UserLocation& location)
 
 void UserLocationViewController::finishSearch(const QString&, const QGeoCoordinate& pt)
 {
+    // Neither a late position nor a row of the old list may take the place of what was searched for.
+    m_locService.stop();
+    m_selectedNowRow = -1;
+    m_nowTableView->reloadData();
     lookAround(pt);
 }
 
@@ -215,8 +219,10 @@ void UserLocationViewController::rightNavBarItemAction()
         return;
     }
     const MapPlace& place = m_poiListArray[m_selectedNowRow];
+    const QString sendNowAddress = place.city + place.address + place.name;
+    markChosenPlace(); // The snapshot shows what is sent, wherever the map has been moved.
     if (vcChat)
-        vcChat->sendLocation(snapshot(), place.city + place.address + place.name, place.coordinate);
+        vcChat->sendLocation(snapshot(), sendNowAddress, place.coordinate);
     dismiss();
 }
 

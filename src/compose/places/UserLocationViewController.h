@@ -60,6 +60,6 @@ private:
     LocationService m_locService;
     ReverseGeocoder m_geocodesearch;
     QList<MapPlace> m_poiListArray;
-    int m_selectedNowRow = -1; ///< An index of `m_poiListArray` from the first reply on.
+    int m_selectedNowRow = -1; ///< An index of `m_poiListArray`, or -1 while no place is chosen.
     bool m_isShowMap = true;
 };
