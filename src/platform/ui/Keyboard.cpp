@@ -14,7 +14,11 @@ Keyboard& Keyboard::shared()
 Keyboard::Keyboard()
     : QObject(qApp)
 {
-    connect(qApp, &QApplication::focusChanged, this, &Keyboard::followFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focus) {
+        // A visit to another application's window neither ends the editing nor begins it anew.
+        if (QApplication::activeWindow() && (!focus || focus != m_focus))
+            followFocus();
+    });
     connect(QApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
             &Keyboard::followFocus);
 }
@@ -29,7 +33,8 @@ bool Keyboard::isTextInput(const QWidget* widget)
 
 void Keyboard::followFocus()
 {
-    const bool wasShown = std::exchange(m_shown, isTextInput(QApplication::focusWidget()));
+    m_focus = QApplication::focusWidget();
+    const bool wasShown = std::exchange(m_shown, isTextInput(m_focus));
     if (m_shown)
         emit willShow(QApplication::inputMethod()->keyboardRectangle().toRect());
     else if (wasShown)

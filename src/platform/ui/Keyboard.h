@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 /// Shows and hides with the text focus.
 class Keyboard : public QObject {
@@ -22,5 +24,6 @@ private:
     Keyboard();
     void followFocus();
 
+    QPointer<QWidget> m_focus;
     bool m_shown = false;
 };
