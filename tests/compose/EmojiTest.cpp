@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/PropertyList.h"
+#include "platform/list/CollectionView.h"
 #include "platform/list/PageControl.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextView.h"
@@ -119,6 +120,38 @@ TEST_F(EmojiKeyboard, TheRecentTabListsWhatWasUsedAlsoInALaterBar)
     tapDelete();
     EXPECT_EQ(box()->text(), "😂");
     EXPECT_THAT(recentKeys(), ElementsAre("😀", "😍", "😂")) << "its own keys do not reorder it";
+}
+
+TEST_F(EmojiKeyboard, TheRecentListTakesNoBlankKeyAndKeepsWhatAnotherBarAdded)
+{
+    Ui::tap("btnOfShowEmoji");
+    Ui::tapText("😀");
+    owner->push(new BarOwner);
+    Ui::tap("btnOfShowEmoji");
+    Ui::tapText("😂");
+    Ui::goBack();
+
+    auto* pages = part<CollectionView>("clvOfKeyBoard");
+    pages->scrollToPage(6);
+    Ui::tapText("🏡");
+    Ui::tapAt(Ui::centreOf(pages) + QPoint(60, 0));
+    const QStringList saved = PropertyList::read(listPath()).value("emoji").toStringList();
+    EXPECT_THAT(saved.first(3), ElementsAre("🏡", "😂", "😀"));
+}
+
+TEST_F(EmojiKeyboard, TheSelectedTabIsThatOfTheKeysShown)
+{
+    const auto selectedTab = [this] {
+        return std::ranges::max(
+                   part("clvOfMenu")->findChildren<QLabel*>(), {},
+                   [](const QLabel* tab) { return tab->isVisible() ? tab->font().pixelSize() : 0; })
+            ->text();
+    };
+    Ui::tap("btnOfShowEmoji");
+    Ui::tapText("最近");
+    EXPECT_EQ(selectedTab(), "最近");
+    Ui::tap("btnOfShowEmoji");
+    EXPECT_EQ(selectedTab(), "表情");
 }
 
 TEST_F(EmojiKeyboard, AFullListKeepsItsDeleteKeyAndFindsEntriesBehindIt)

@@ -3,6 +3,7 @@
 #include "foundation/api/ZQConfig.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Plugins.h"
+#include "platform/ui/Alert.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Pasteboard.h"
@@ -93,6 +94,12 @@ TEST_F(InputBar, ButtonsSwitchBetweenTheKeyboardAndThePanels)
     }
     bar->setStatusOfKeyboard(MsgWant);
     EXPECT_EQ(bar->statusOfKeyboard(), MsgWant) << "the focus that the bar drops itself must not close it";
+
+    for (int round = 0; round < 2; ++round) {
+        bar->setStatusOfKeyboard(None);
+        Ui::tap("btnOfChangingMsgStyle");
+        EXPECT_EQ(bar->statusOfKeyboard(), Voice) << "at rest it always leads to speaking";
+    }
 }
 
 TEST_F(InputBar, ClosesForAHidingKeyboardOrADraggedTranscript)
@@ -183,8 +190,46 @@ TEST_F(InputBar, GrowsWithTheTextUntilThatScrolls)
     EXPECT_THAT(box()->height(), testing::AllOf(testing::Gt(170), testing::Lt(200)));
     EXPECT_TRUE(box()->rect().contains(box()->cursorRect()));
 
+    const int tallest = box()->height();
+    const QString text = box()->text();
     Ui::pressKey(Qt::Key_Return);
     EXPECT_EQ(bar->heightOfUnderView(), atRest);
+
+    paste(text);
+    Ui::settle();
+    EXPECT_EQ(box()->height(), tallest) << "all at once";
+    EXPECT_TRUE(box()->rect().contains(box()->cursorRect()));
+}
+
+TEST_F(InputBar, KeysReachTheBoxWithoutATapUnlessSomethingCoversIt)
+{
+    Ui::type("好的");
+    EXPECT_EQ(bar->statusOfKeyboard(), Text);
+    Ui::tap("btnOfShowEmoji");
+    Ui::tapText("😀");
+    Ui::pressKey(Qt::Key_Return);
+    EXPECT_THAT(owner->texts, ElementsAre("好的😀"));
+    EXPECT_EQ(bar->statusOfKeyboard(), Emoji);
+
+    Alert::show("提示", {}, {"确定"});
+    Ui::type("甲");
+    Ui::tapText("确定");
+    Ui::tap("btnOfChangingMsgStyle");
+    Ui::type("乙");
+    bar->setStatusOfKeyboard(None);
+    owner->push(new ViewController, false);
+    Ui::type("丙");
+    EXPECT_EQ(box()->text(), "");
+}
+
+TEST_F(InputBar, AVisitToAnotherWindowChangesNothing)
+{
+    Ui::tap("txtViewOfMsg");
+    owner->takeCalls();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&PhoneWindow::shared());
+    EXPECT_TRUE(box()->hasFocus());
+    EXPECT_THAT(owner->takeCalls(), IsEmpty());
 }
 
 TEST_F(InputBar, TheTypingIndicatorRunsUntilItIsStopped)

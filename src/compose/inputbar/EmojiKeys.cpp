@@ -38,6 +38,6 @@ void EmojiKeys::didSelectItem(IndexPath indexPath)
 {
     if (slotOf(indexPath.section, indexPath.row) == deleteSlot)
         emit deleteTapped();
-    else
-        emit emojiTapped(m_keyText(indexPath.section, indexPath.row));
+    else if (const QString emoji = m_keyText(indexPath.section, indexPath.row); !emoji.isEmpty())
+        emit emojiTapped(emoji);
 }

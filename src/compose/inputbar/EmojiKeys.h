@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/// Pages of three rows of eight keys. The last key of each page deletes.
+/// Pages of three rows of eight keys. The last key of each page deletes, and a blank one does nothing.
 class EmojiKeys : public CollectionView, private CollectionViewDelegate {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "platform/list/ColumnLayout.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -15,7 +16,8 @@ struct Tab {
     StatusOfKeyboard status;
 };
 
-constexpr std::array tabs{Tab{"最近", StatusOfKeyboard::Recent}, Tab{"表情", StatusOfKeyboard::Emoji}};
+constexpr std::array titleCellInClvOfMenu{Tab{"最近", StatusOfKeyboard::Recent},
+                                          Tab{"表情", StatusOfKeyboard::Emoji}};
 
 } // namespace
 
@@ -25,17 +27,24 @@ EmojiMenu::EmojiMenu(const QRect& frame, QWidget* parent)
     setObjectName("clvOfMenu");
     setGeometry(frame);
     setBorder(InputBarStyle::borderWidth, InputBarStyle::lightGray);
-    setContent(this, std::make_unique<ColumnLayout>(tabs.size(), 1, QSizeF(tabWidth, height()), height()));
+    setContent(this, std::make_unique<ColumnLayout>(titleCellInClvOfMenu.size(), 1,
+                                                    QSizeF(tabWidth, height()), height()));
+}
+
+void EmojiMenu::select(StatusOfKeyboard status)
+{
+    if (std::exchange(m_selected, status) != status)
+        reloadData();
 }
 
 int EmojiMenu::numberOfSections() const
 {
-    return tabs.size();
+    return titleCellInClvOfMenu.size();
 }
 
 QWidget* EmojiMenu::cellForItem(CollectionView& view, IndexPath indexPath)
 {
-    const Tab& tab = tabs.at(indexPath.section);
+    const Tab& tab = titleCellInClvOfMenu.at(indexPath.section);
     auto* cell = view.dequeue<ColCell1InputVc>();
     cell->showTab(tab.title, tab.status == m_selected);
     return cell;
@@ -43,7 +52,5 @@ QWidget* EmojiMenu::cellForItem(CollectionView& view, IndexPath indexPath)
 
 void EmojiMenu::didSelectItem(IndexPath indexPath)
 {
-    m_selected = tabs.at(indexPath.section).status;
-    reloadData();
-    emit tabTapped(m_selected);
+    emit tabTapped(titleCellInClvOfMenu.at(indexPath.section).status);
 }

@@ -10,6 +10,9 @@ class EmojiMenu : public CollectionView, private CollectionViewDelegate {
 public:
     EmojiMenu(const QRect& frame, QWidget* parent);
 
+    /// Gives the tab of `Recent` or of `Emoji` the selected look.
+    void select(StatusOfKeyboard status);
+
 signals:
     /// `Recent` or `Emoji`, also when that tab was selected already.
     void tabTapped(StatusOfKeyboard status);

@@ -16,9 +16,13 @@ constexpr int sendWidth = 72;
 /// The menu ends under the send key, so that their borders make one line.
 constexpr int menuOverlap = 2;
 
-constexpr qreal keyHeight = 37.5;
-constexpr int gapUnderPages = 25;
-constexpr qreal recentKeyHeight = 45;
+constexpr qreal heightOfKeyBoardReal = 150;
+constexpr qreal keyHeight = heightOfKeyBoardReal / 4;
+constexpr int clvOfKeyBoardNSLayoutConstraintToB = 25;
+/// The recent keys also have the room of the page control.
+constexpr qreal recentKeyHeight = (heightOfKeyBoardReal + InputBarStyle::pageControlNSLayoutConstraintHeight
+                                   + InputBarStyle::pageControlNSLayoutConstraintToT)
+                                  / 4;
 constexpr int gapUnderRecent = 8;
 
 } // namespace
@@ -41,12 +45,14 @@ QString EmojiPanel::reduceOne(const QString& text)
 
 void EmojiPanel::showPages()
 {
+    m_clvOfMenu->select(StatusOfKeyboard::Emoji);
     m_clvOfRecent->hide();
     m_clvOfKeyBoard->show();
 }
 
 void EmojiPanel::showRecent()
 {
+    m_clvOfMenu->select(StatusOfKeyboard::Recent);
     m_recent.markDeleteKey();
     m_clvOfRecent->reloadData();
     m_clvOfKeyBoard->hide();
@@ -60,7 +66,8 @@ CollectionView* EmojiPanel::clvOfKeyBoard() const
 
 void EmojiPanel::initClvOfKeyBoard()
 {
-    const QRect frame = rect().adjusted(0, InputBarStyle::panelTopInset, 0, -menuHeight - gapUnderPages);
+    const QRect frame = rect().adjusted(0, InputBarStyle::clvOfKeyBoardNSLayoutConstraintToT, 0,
+                                        -menuHeight - clvOfKeyBoardNSLayoutConstraintToB);
     m_clvOfKeyBoard =
         new EmojiKeys(frame, EmojiTable::nbOfPageEmoji, keyHeight, EmojiTable::getEmojiInAll, this);
     m_clvOfKeyBoard->setObjectName("clvOfKeyBoard");
@@ -83,8 +90,8 @@ void EmojiPanel::initClvOfRecent()
 void EmojiPanel::initClvOfMenu()
 {
     const QRect sendFrame(width() - sendWidth, height() - menuHeight, sendWidth, menuHeight);
-    auto* clvOfMenu = new EmojiMenu({0, sendFrame.y(), sendFrame.x() + menuOverlap, menuHeight}, this);
-    connect(clvOfMenu, &EmojiMenu::tabTapped, this, &EmojiPanel::tabTapped);
+    m_clvOfMenu = new EmojiMenu({0, sendFrame.y(), sendFrame.x() + menuOverlap, menuHeight}, this);
+    connect(m_clvOfMenu, &EmojiMenu::tabTapped, this, &EmojiPanel::tabTapped);
 
     auto* btnOfSend = new Button("发送", this);
     btnOfSend->setObjectName("btnOfSend");

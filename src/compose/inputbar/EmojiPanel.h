@@ -7,6 +7,7 @@
 
 class CollectionView;
 class EmojiKeys;
+class EmojiMenu;
 
 /// The emoji pages or the recent emoji, above the menu that chooses between them and the send key.
 class EmojiPanel : public QWidget {
@@ -37,4 +38,5 @@ private:
     RecentEmoji m_recent;
     EmojiKeys* m_clvOfKeyBoard = nullptr;
     EmojiKeys* m_clvOfRecent = nullptr;
+    EmojiMenu* m_clvOfMenu = nullptr;
 };

@@ -14,6 +14,9 @@ constexpr int messageFontSize = 16;
 constexpr int messageInset = 6;
 
 /// From the text row down to the emoji pages and to the tiles.
-constexpr int panelTopInset = 15;
+constexpr int clvOfKeyBoardNSLayoutConstraintToT = 15;
+/// From the bottom of the emoji pages to the bottom of their dots.
+constexpr int pageControlNSLayoutConstraintToT = 20;
+constexpr int pageControlNSLayoutConstraintHeight = 10;
 
 } // namespace InputBarStyle

@@ -16,6 +16,7 @@
 #include "platform/ui/StatusOverlay.h"
 #include "ui_InputV.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QVariantAnimation>
 
@@ -43,7 +44,9 @@ InputV::InputV(QWidget* parent)
     setAttribute(Qt::WA_NoMousePropagation);
     initLayout();
     initTextRow();
-    initPanels();
+    initClv();
+    initData();
+    initBtnOfVoice();
     initNotification();
     calumateAndUpdateUITxtViewOfMsg();
     Clock::after(firstFocusDelay, {this, [this] {
@@ -98,11 +101,16 @@ void InputV::initTextRow()
     connect(m_ui->btnOfMoreAction, &Button::clicked, this, &InputV::showMoreAction);
     connect(m_ui->txtViewOfMsg, &MessageTextView::edited, this, &InputV::textViewDidChange);
     connect(m_ui->txtViewOfMsg, &MessageTextView::returnPressed, this, &InputV::sendMsg);
+    PhoneWindow::shared().installEventFilter(this);
+}
+
+void InputV::initBtnOfVoice()
+{
     connect(new PressToTalk(m_ui->btnOfVoice), &PressToTalk::finished, this,
             [this](const VoiceClip& clip) { tell(&InputVcDelegate::finishVoice, clip); });
 }
 
-void InputV::initPanels()
+void InputV::initClv()
 {
     m_panels = new PanelArea(this);
     layout()->addWidget(m_panels);
@@ -115,7 +123,10 @@ void InputV::initPanels()
             [box] { box->setText(EmojiPanel::reduceOne(box->text())); });
     connect(emoji, &EmojiPanel::tabTapped, this, &InputV::setStatusOfKeyboard);
     connect(emoji, &EmojiPanel::sendTapped, this, &InputV::sendInMenu);
+}
 
+void InputV::initData()
+{
     auto* assetPicker = new AssetPicker(this);
     assetPicker->oneAssetPickerDelegate = this;
     const MoreActionPanel* tiles = m_panels->clvOfMoreAction;
@@ -144,6 +155,7 @@ void InputV::setStatusOfKeyboard(StatusOfKeyboard status)
 
     switch (status) {
     case None:
+        m_isText = true; // The style button shows "record" again, and must do that at the next tap.
         m_panels->showPanel(None);
         [[fallthrough]];
     case Voice:
@@ -235,6 +247,16 @@ void InputV::startEditing()
 
 // The keyboard and the transcript
 
+/// The window gets the keys that no field wants.
+bool InputV::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || Keyboard::shared().isShown())
+        return false;
+    const bool boxInReach =
+        isVisible() && m_ui->btnOfVoice->isHidden() && !PhoneWindow::shared().topOverlay();
+    return boxInReach && m_ui->txtViewOfMsg->takeKey(*static_cast<QKeyEvent*>(event));
+}
+
 void InputV::keyboardTextWillShow(const QRect& frame)
 {
     setStatusOfKeyboard(Text);
@@ -286,10 +308,7 @@ void InputV::updateHint()
 
 void InputV::calumateAndUpdateUITxtViewOfMsg()
 {
-    const int textHeight = m_ui->txtViewOfMsg->fittingHeight();
-    if (textHeight >= textHeightLimit)
-        return;
-    m_heightOfUnderView = textHeight + heightThanViewUnder;
+    m_heightOfUnderView = m_ui->txtViewOfMsg->fittingHeight(textHeightLimit) + heightThanViewUnder;
     printLog(QString::number(heightOfView()));
     m_ui->viewUnder->setFixedHeight(m_heightOfUnderView);
     tell(&InputVcDelegate::heightOfInputNeedToChange, m_heightOfUnderView);

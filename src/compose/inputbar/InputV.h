@@ -50,10 +50,15 @@ signals:
     /// Sent for every frame of a move.
     void liftChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void initLayout();
     void initTextRow();
-    void initPanels();
+    void initClv();
+    void initData();
+    void initBtnOfVoice();
     void initNotification();
 
     void showTextRow();
@@ -95,6 +100,6 @@ private:
     StatusOfKeyboard m_status = StatusOfKeyboard::None;
     int m_heightOfUnderView = 0;
     int m_lift = 0;
-    bool m_isText = true; ///< What the style button chose last.
+    bool m_isText = true; ///< What the style button chose last; true again at rest.
     bool m_droppingFocus = false;
 };

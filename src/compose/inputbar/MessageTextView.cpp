@@ -13,6 +13,25 @@ namespace {
 /// What the buttons of the text row take of its width.
 constexpr int widthOfButtons = 120;
 
+bool isReturn(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool breaksLine(const QKeyEvent& event)
+{
+    return isReturn(event) && event.modifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool edits(const QKeyEvent& event)
+{
+    if (breaksLine(event) || event.key() == Qt::Key_Backspace)
+        return true;
+    const bool isCommand =
+        event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return isCommand ? event.matches(QKeySequence::Paste) : QChar::isPrint(event.text().toUcs4().value(0));
+}
+
 } // namespace
 
 MessageTextView::MessageTextView(QWidget* parent)
@@ -26,17 +45,31 @@ MessageTextView::MessageTextView(QWidget* parent)
     connect(this, &TextView::textChanged, this, &MessageTextView::edited);
 }
 
-int MessageTextView::fittingHeight() const
+int MessageTextView::fittingHeight(int limit) const
 {
-    return qCeil(document()->size().height());
+    const int whole = qCeil(document()->size().height());
+    if (whole < limit)
+        return whole;
+    constexpr int insets = 2 * InputBarStyle::messageInset;
+    const int line = qCeil(QFontMetricsF(font()).height());
+    return insets + (limit - 1 - insets) / line * line;
+}
+
+bool MessageTextView::takeKey(QKeyEvent& event)
+{
+    if (edits(event))
+        setFocus();
+    else if (!isReturn(event))
+        return false;
+    keyPressEvent(&event);
+    return true;
 }
 
 void MessageTextView::keyPressEvent(QKeyEvent* event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && isComposing())
+    if (isReturn(*event) && isComposing())
         commitComposition();
-    else if (!isReturn || event->modifiers().testFlag(Qt::ShiftModifier))
+    else if (!isReturn(*event) || breaksLine(*event))
         TextView::keyPressEvent(event);
     else if (!event->isAutoRepeat())
         emit returnPressed();

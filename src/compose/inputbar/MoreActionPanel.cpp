@@ -32,7 +32,7 @@ MoreActionPanel::MoreActionPanel(QSize size, QWidget* parent)
     : CollectionView(parent)
 {
     setObjectName("clvOfMoreAction");
-    setGeometry(QRect({}, size).adjusted(0, InputBarStyle::panelTopInset, 0, 0));
+    setGeometry(QRect({}, size).adjusted(0, InputBarStyle::clvOfKeyBoardNSLayoutConstraintToT, 0, 0));
     const QSizeF tileSize(width() / columnsOfPage, tileHeight);
     setContent(this, std::make_unique<ColumnLayout>(tiles.size(), cellsOfColumn, tileSize, height()));
 }

@@ -38,11 +38,11 @@ MsgWantPanel::MsgWantPanel(QSize size, QWidget* parent)
     resize(size);
     setBounces(false);
 
-    MMsgWantSendCollectionViewDelegateQmr sizer;
-    sizer.calculate(QSizeF(width(), designHeight), msgs);
+    MMsgWantSendCollectionViewDelegateQmr aMMsgWantSendCollectionViewDelegateQmr;
+    aMMsgWantSendCollectionViewDelegateQmr.calculate(QSizeF(width(), designHeight), msgs);
     auto layout = std::make_unique<CustomLayoutQmr>();
-    layout->msgSizes = sizer.msgSizes;
-    layout->contentView = sizer.contentView;
+    layout->msgSizes = aMMsgWantSendCollectionViewDelegateQmr.msgSizes;
+    layout->contentView = aMMsgWantSendCollectionViewDelegateQmr.contentView;
     setContent(this, std::move(layout));
 }
 

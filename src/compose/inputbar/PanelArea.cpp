@@ -14,9 +14,7 @@ namespace {
 constexpr int areaHeight = 216;
 constexpr int msgWantPages = 3;
 constexpr QColor currentPageColor(128, 128, 128);
-constexpr int dotsHeight = 10;
-// From the bottom of the emoji pages to the bottom of the dots.
-constexpr int dotsDropForEmoji = 20;
+/// From the bottom of the emoji pages to the bottom of the dots.
 constexpr int dotsDropForMsgWant = 40;
 
 QSize areaSize()
@@ -44,7 +42,8 @@ void PanelArea::showPanel(StatusOfKeyboard status)
     m_pageControl->hide();
     if (status == Emoji) {
         emojiPanel->showPages();
-        showPageControl(emojiPanel->clvOfKeyBoard(), EmojiTable::nbOfPageEmoji, dotsDropForEmoji);
+        showPageControl(emojiPanel->clvOfKeyBoard(), EmojiTable::nbOfPageEmoji,
+                        InputBarStyle::pageControlNSLayoutConstraintToT);
     } else if (status == Recent) {
         emojiPanel->showRecent();
     } else if (status == MsgWant) {
@@ -74,7 +73,8 @@ void PanelArea::showPageControl(CollectionView* pages, int count, int drop)
     // The control is taller than its dots, so that a finger finds it.
     const QSize size = m_pageControl->sizeHint();
     const QWidget* keys = emojiPanel->clvOfKeyBoard();
-    const int middle = keys->y() + keys->height() + drop - dotsHeight / 2;
+    const int middle =
+        keys->y() + keys->height() + drop - InputBarStyle::pageControlNSLayoutConstraintHeight / 2;
     m_pageControl->setGeometry({QPoint((width() - size.width()) / 2, middle - size.height() / 2), size});
     m_pageControl->show();
 }

@@ -5,6 +5,7 @@
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/SharedValues.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -80,6 +81,7 @@ void PressToTalk::startRecord()
     // However the last touch ended, this one begins on the button.
     finishCancel();
     showHeld(true);
+    NotificationCenter::post(PlayVoice); // A clip that went on playing would be recorded too.
     m_oneRecordAndPlay.recordAudio();
     m_voiceStart = true;
     m_nstimerOfVolRecord.startRepeating(levelInterval, {this, &PressToTalk::changeViewOfVol});

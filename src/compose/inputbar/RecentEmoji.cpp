@@ -31,6 +31,7 @@ QStringList RecentEmoji::getEmoji() const
 
 void RecentEmoji::use(const QString& emoji)
 {
+    catchUp();
     m_emojiRecent.removeOne(emoji);
     m_emojiRecent.prepend(emoji);
     save();
@@ -38,8 +39,15 @@ void RecentEmoji::use(const QString& emoji)
 
 void RecentEmoji::markDeleteKey()
 {
+    catchUp();
     m_emojiRecent[EmojiTable::deleteSlot] = EmojiTable::deleteMark;
     save();
+}
+
+void RecentEmoji::catchUp()
+{
+    if (const QStringList stored = getEmoji(); stored.size() >= EmojiTable::slotsOfPage)
+        m_emojiRecent = stored;
 }
 
 void RecentEmoji::save() const

@@ -15,6 +15,8 @@ public:
 private:
     /// What emoji.plist holds; empty unless that is a list of texts.
     QStringList getEmoji() const;
+    /// Takes over what the bar of the other open chat has saved meanwhile.
+    void catchUp();
     void save() const;
 
     QString m_path;
