@@ -87,7 +87,9 @@ void TableviewDelegateQmr::append(Row row)
 {
     const int below = m_table->contentHeight() - m_table->contentOffset() - m_table->height();
     const bool nearEnd = m_table->isAtBottom() || below < m_table->height() / 2;
-    const bool follow = row->isSend || (nearEnd && !m_table->isDragging());
+    // An open menu must keep pointing at its bubble.
+    const bool held = m_table->isDragging() || m_menu;
+    const bool follow = row->isSend || (nearEnd && !held);
 
     m_ids.insert(row->msgId);
     m_list.appendMsg(std::move(row));
@@ -217,8 +219,8 @@ bool TableviewDelegateQmr::didLongPressRow(IndexPath indexPath)
     const ChatCell& cell = *cellAt(indexPath);
     if (cell.pressedPart() != ChatCell::Part::Bubble)
         return false;
-    BubbleMenu::show(commandsFor(*cell.model()), inWindow(cell, cell.bubbleFrame()),
-                     inWindow(*m_table, m_table->rect()));
+    m_menu = BubbleMenu::show(commandsFor(*cell.model()), inWindow(cell, cell.bubbleFrame()),
+                              inWindow(*m_table, m_table->rect()));
     return true;
 }
 

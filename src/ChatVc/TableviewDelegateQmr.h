@@ -4,6 +4,7 @@
 #include "platform/list/TableViewDelegate.h"
 
 #include <QGeoCoordinate>
+#include <QPointer>
 #include <QSet>
 
 class ChatCell;
@@ -22,7 +23,8 @@ public:
     const MTableviewDelegateQmr& list() const { return m_list; }
     bool contains(qint64 msgId) const { return m_ids.contains(msgId); }
 
-    /// Scrolls to the new row, unless it is the butler's and the member is reading further up.
+    /// Scrolls to the new row, unless it is the butler's and the member is reading further up
+    /// or has a bubble's menu open.
     void append(Row row);
     /// Puts rows, newest first, above the others. What the member is reading does not move.
     void insertOlder(std::vector<Row> rows);
@@ -58,4 +60,5 @@ private:
     TableView* m_table;
     MTableviewDelegateQmr m_list;
     QSet<qint64> m_ids;
+    QPointer<QWidget> m_menu;
 };

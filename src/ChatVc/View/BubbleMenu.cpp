@@ -19,9 +19,11 @@ constexpr QColor dividerColor{255, 255, 255, 50};
 
 } // namespace
 
-void BubbleMenu::show(const QList<Item>& items, const QRect& bubble, const QRect& room)
+BubbleMenu* BubbleMenu::show(const QList<Item>& items, const QRect& bubble, const QRect& room)
 {
-    (new BubbleMenu(items, bubble & room, room))->showInWindow();
+    auto* menu = new BubbleMenu(items, bubble & room, room);
+    menu->showInWindow();
+    return menu;
 }
 
 BubbleMenu::BubbleMenu(const QList<Item>& items, const QRect& bubble, const QRect& room)

@@ -14,7 +14,7 @@ public:
     };
 
     /// Both frames are in the window. The menu stays within `room`: above the bubble, else below or on it.
-    static void show(const QList<Item>& items, const QRect& bubble, const QRect& room);
+    static BubbleMenu* show(const QList<Item>& items, const QRect& bubble, const QRect& room);
 
 private:
     BubbleMenu(const QList<Item>& items, const QRect& bubble, const QRect& room);

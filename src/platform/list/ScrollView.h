@@ -67,6 +67,8 @@ protected:
     virtual void layoutContent();
     /// The content changed its height, and what is on screen now lies `shift` points further down in it.
     void changeContent(int height, int shift);
+    /// The press that is under way has had its effect, and its release is no tap.
+    void cancelTap() { m_pressedAt.reset(); }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

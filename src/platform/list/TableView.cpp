@@ -301,12 +301,12 @@ void TableView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         longPress(position);
     const auto row = indexPathAt(position);
-    m_pressSpent = !row;
+    m_pressedRow = row.has_value();
     if (!row || event->button() != Qt::LeftButton)
         return;
     m_pressedCell = cellForRow(*row);
     m_pressedCell->setPressed(true);
-    m_longPress.startOnce(longPressTime, {this, [this, position] { m_pressSpent = longPress(position); }});
+    m_longPress.startOnce(longPressTime, {this, [this, position] { longPress(position); }});
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event)
@@ -315,10 +315,11 @@ void TableView::mouseReleaseEvent(QMouseEvent* event)
     ScrollView::mouseReleaseEvent(event);
 }
 
-bool TableView::longPress(QPoint position)
+void TableView::longPress(QPoint position)
 {
     const auto row = indexPathAt(position);
-    return row && m_delegate->didLongPressRow(*row);
+    if (row && m_delegate->didLongPressRow(*row))
+        cancelTap();
 }
 
 void TableView::endPress()
@@ -330,6 +331,6 @@ void TableView::endPress()
 
 void TableView::select(QPoint position)
 {
-    if (const auto row = indexPathAt(position); row && !m_pressSpent)
+    if (const auto row = indexPathAt(position); row && m_pressedRow)
         m_delegate->didSelectRow(*row);
 }

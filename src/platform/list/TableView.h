@@ -86,7 +86,7 @@ private:
     int rowsOrigin() const;
     int totalHeight() const;
 
-    bool longPress(QPoint position);
+    void longPress(QPoint position);
     void endPress();
     void select(QPoint position);
 
@@ -101,7 +101,7 @@ private:
     int m_separatorInset = 0;
     QPointer<TableViewCell> m_pressedCell;
     Timer m_longPress;
-    bool m_pressSpent = false;
+    bool m_pressedRow = false;
     bool m_loaded = false;
     bool m_layingOut = false;
 };
