@@ -31,6 +31,7 @@ namespace {
 constexpr int transcriptPadding = 7;
 constexpr QSize newsButtonSize{92, 32};
 constexpr int newsButtonMargin = 10;
+constexpr int emptyHintHeight = 64;
 constexpr int smallFontSize = 13;
 
 QWidget* makePadding()
@@ -89,7 +90,9 @@ void ChatViewController::addEmptyHint()
 {
     auto* hint = new Label("有任何需要，请随时吩咐", smallFontSize, Theme::secondaryText, m_table);
     hint->setAlignment(Qt::AlignCenter);
-    m_table->setBackgroundView(hint);
+    // Where the first message will be, clear of the recording panel and the status texts in the middle.
+    hint->setGeometry(0, 0, width(), emptyHintHeight);
+    connect(m_table, &TableView::scrolled, hint, [this, hint] { hint->move(0, -m_table->contentOffset()); });
     connect(m_transcript, &TableviewDelegateQmr::rowCountChanged, hint,
             [this, hint] { hint->setVisible(m_transcript->list().nbOfMsg() == 0); });
 }
