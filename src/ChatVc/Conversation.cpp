@@ -3,7 +3,6 @@
 #include "ChatVc/MessageMedia.h"
 #include "ChatVc/MessageSender.h"
 #include "ChatVc/TableviewDelegateQmr.h"
-#include "ChatVc/TranscriptRows.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/ZQConfig.h"
 #include "messaging/MDataBase.h"
@@ -29,11 +28,6 @@ bool isButlerChange(const ChatMessage& message)
 {
     return MRCIM::getServeMsgType(message) == qint64(ServeMsgType::ChangeBulter)
            && MRCIM::extraOf(message)->contains("targetId");
-}
-
-double secondsOf(const ChatMessage& message)
-{
-    return double(message.sentTime) / 1000;
 }
 
 /// The greeting outlives a sign-out, and is not for the next member on this device.
@@ -124,7 +118,7 @@ void Conversation::append(const ChatMessage& message)
 {
     if (!belongsHere(message) || m_transcript->contains(message.messageId))
         return;
-    if (auto row = TranscriptRows::forMessage(message, secondsOf(message)))
+    if (auto row = m_newestRun.next(message))
         m_transcript->append(std::move(row));
 }
 
@@ -152,22 +146,33 @@ void Conversation::loadOlder()
     std::vector<TableviewDelegateQmr::Row> rows;
     bool more = hasOlder();
     // A page may hold nothing but service messages, or ones that are here already.
-    for (; more && rows.empty(); more = hasOlder()) {
-        for (const ChatMessage& message : MRCIM::shareManager().getChatHistroy()) {
-            if (isButlerChange(message))
-                MRCIM::shareManager().deleteMsg(message.messageId);
-            else if (m_transcript->contains(message.messageId))
-                continue;
-            else if (auto row = TranscriptRows::forMessage(message, secondsOf(message)))
-                rows.push_back(std::move(row));
-        }
-    }
+    for (; more && rows.empty(); more = hasOlder())
+        rows = takeOlderPage();
 
     const QString greeting = storedGreeting();
     if (!more && m_kind == TargetType::Normal && !greeting.isEmpty()
         && !m_transcript->contains(MMsgBasic::noId))
         rows.push_back(TranscriptRows::greeting(greeting));
     m_transcript->insertOlder(std::move(rows));
+}
+
+std::vector<MTableviewDelegateQmr::Row> Conversation::takeOlderPage()
+{
+    auto page = MRCIM::shareManager().getChatHistroy();
+    std::ranges::reverse(page);
+    TranscriptRows::Run ownRun;
+    TranscriptRows::Run& run = m_transcript->list().nbOfMsg() == 0 ? m_newestRun : ownRun;
+
+    std::vector<MTableviewDelegateQmr::Row> rows;
+    for (const ChatMessage& message : page) {
+        if (isButlerChange(message))
+            MRCIM::shareManager().deleteMsg(message.messageId);
+        else if (m_transcript->contains(message.messageId))
+            continue;
+        else if (auto row = run.next(message))
+            rows.insert(rows.begin(), std::move(row));
+    }
+    return rows;
 }
 
 qint64& Conversation::oldestId() const

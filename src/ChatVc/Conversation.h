@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChatVc/TranscriptRows.h"
 #include "foundation/account/TargetType.h"
 #include "messaging/model/StatusOfSend.h"
 #include "platform/chat/ChatMessage.h"
@@ -40,9 +41,12 @@ private:
     void append(const ChatMessage& message);
     void changeStatus(qint64 msgId, StatusOfSend status);
     void startHistory();
+    /// Newest first.
+    std::vector<MTableviewDelegateQmr::Row> takeOlderPage();
     qint64& oldestId() const;
     bool hasOlder() const;
 
     TableviewDelegateQmr* m_transcript;
     TargetType m_kind;
+    TranscriptRows::Run m_newestRun; ///< The one that a new message continues.
 };

@@ -5,7 +5,9 @@
 #include "messaging/Mbulter.h"
 #include "messaging/content/RCCustomVoiceMessage.h"
 #include "messaging/model/MsgTypeInTxtExtra.h"
+#include "messaging/transcript/ToolOfCellInChat.h"
 #include "platform/chat/Contents.h"
+#include "platform/core/Clock.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/ui/Images.h"
 
@@ -91,6 +93,18 @@ List::Row TranscriptRows::forMessage(const ChatMessage& message, double time)
     if (const auto* place = message.contentAs<LocationContent>())
         return locationRow(message, place->name, time);
     return message.contentAs<ImageContent>() ? pictureRow(message, time) : nullptr;
+}
+
+List::Row TranscriptRows::Run::next(const ChatMessage& message)
+{
+    const double time =
+        double(message.sentTime > 0 ? message.sentTime : Clock::now().toMSecsSinceEpoch()) / 1000;
+    // All lists share the time of the last label. Writing this run's again makes it that time.
+    ToolOfCellInChat::getTxtOfTimeByTimestamp(m_labelTime);
+    List::Row row = forMessage(message, time);
+    if (row && !row->timeCreate.isEmpty())
+        m_labelTime = time;
+    return row;
 }
 
 List::Row TranscriptRows::greeting(const QString& text)

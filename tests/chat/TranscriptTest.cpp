@@ -120,6 +120,49 @@ TEST_F(TranscriptTest, ANewMessageWaitsWhileTheMemberReadsFurtherUp)
     EXPECT_TRUE(Ui::waitUntil([] { return !Ui::shows("有新消息 ↓"); }));
 }
 
+TEST_F(TranscriptTest, EveryPageAndEveryConversationBeginsWithItsTime)
+{
+    const auto labelledRows = [] {
+        QList<int> rows;
+        for (int index = 0; index < transcript().size(); ++index) {
+            if (!row(index).timeCreate.isEmpty())
+                rows << index;
+        }
+        return rows;
+    };
+    signIn();
+    leaveMessages(numbers(1, 13));
+    openChat();
+    closeChat();
+    openChat();
+    pullHistory();
+    sendText("14");
+    expectTranscript(numbers(1, 13) << ">14");
+    EXPECT_EQ(labelledRows(), QList({0, 3}));
+
+    Ui::tap("managerButton");
+    Ui::tap("summonButton");
+    sendText("您好");
+    EXPECT_EQ(labelledRows(), QList{0});
+}
+
+TEST_F(TranscriptTest, NothingMovesABubbleAwayFromItsOpenMenu)
+{
+    signIn();
+    leaveMessages(numbers(1, 10));
+    openChat();
+    Ui::tap("btnOfMoreAction");
+    const QPoint point = bubbleCentre(-1);
+    Ui::press(point);
+    Clock::advance(600ms);
+    Ui::release(point);
+    staff.say("11");
+    expectTranscript(numbers(1, 11));
+
+    EXPECT_TRUE(Ui::shows("删除"));
+    EXPECT_EQ(bubbleCentre(-2), point);
+}
+
 TEST_F(TranscriptTest, MarkupIsShownAsItsCharacters)
 {
     openChat();
