@@ -19,7 +19,7 @@ TEST_F(ComposeJourney, TheButlerReceivesATextAnEmojiAClipAndThreePhotos)
     Ui::screenshot("chat-emoji");
     EXPECT_FALSE(Plugins::isLoaded("media"));
 
-    speakFor(2s);
+    speakFor(2s, "chat-recording");
     waitForStaff(3);
 
     Ui::tap("btnOfMoreAction");
@@ -75,7 +75,7 @@ TEST_F(ComposeJourney, BadPicturesAndAMissingMicrophoneLeaveTheChatWorking)
     media.addPicture("text.jpg", "no picture");
     media.addPicture("huge.png", MediaFiles::hugePicture());
     openChat();
-    speakFor(2s);
+    speakFor(2s, "chat-empty-recording");
     EXPECT_TRUE(Ui::waitForStatus("录音失败，请检查麦克风"));
 
     Ui::tap("btnOfMoreAction");

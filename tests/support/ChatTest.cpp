@@ -69,14 +69,15 @@ void ChatTest::sendText(const QString& text)
     Ui::pressKey(Qt::Key_Return);
 }
 
-void ChatTest::speakFor(Clock::Duration time)
+void ChatTest::speakFor(Clock::Duration time, const QString& screenshotName)
 {
     Ui::tap("btnOfChangingMsgStyle");
     Ui::settle();
     const QPoint button = Ui::centreOf(Ui::find("btnOfVoice"));
     Ui::press(button);
     Clock::advance(time);
-    Ui::screenshot("chat-recording");
+    if (!screenshotName.isEmpty())
+        Ui::screenshot(screenshotName);
     Ui::release(button);
 }
 

@@ -18,7 +18,7 @@ protected:
     static void closeChat();
     static void sendText(const QString& text);
     /// Turns the bar to its voice button, and holds that.
-    static void speakFor(Clock::Duration time);
+    static void speakFor(Clock::Duration time, const QString& screenshotName = {});
     /// One of the sandbox's photos, such as "lake.jpg", from the album.
     static void sendPhoto(const QString& fileName);
     /// Opens the location picker, and waits until it lists the places around the member.

@@ -21,7 +21,12 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 const QString railwayPassword = "sleeper7car";
-const QString orderedGoods = "望湖别院 庭院套房一晚";
+
+/// A narrow screen breaks the line at the blank.
+bool showsOrderedGoods()
+{
+    return Ui::visibleTexts().replaceInStrings("\n", " ").contains("望湖别院 庭院套房一晚");
+}
 
 bool holds(const QByteArray& bytes, const QString& secret)
 {
@@ -84,7 +89,7 @@ protected:
         ASSERT_TRUE(Ui::waitUntil([] { return transcript().contains("[order]") && !table().isMoving(); }));
         tapBubble(int(transcript().indexOf("[order]")));
         Ui::waitForScreen<OrderDetailViewController>();
-        ASSERT_TRUE(Ui::waitForText(orderedGoods));
+        ASSERT_TRUE(Ui::waitUntil(showsOrderedGoods));
 
         confirmPayment("btnOfSecondChoice");
         answerHostedPage("#pay");
@@ -152,7 +157,7 @@ protected:
         staff.push(
             {{"opType", 2}, {"opId", "OrderDetail"}, {"opParam", QString(QJsonDocument(order).toJson())}});
         Ui::waitForScreen<OrderDetailViewController>();
-        ASSERT_TRUE(Ui::waitForText(orderedGoods));
+        ASSERT_TRUE(Ui::waitUntil(showsOrderedGoods));
         EXPECT_THAT(rowTexts({"content"}), IsSupersetOf({"已付款", "￥94.4已返现"}));
         Ui::goBack();
     }
