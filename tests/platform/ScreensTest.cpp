@@ -14,25 +14,42 @@ namespace {
 
 QStringList calls;
 
+void runOnce(std::function<void()>& action)
+{
+    if (action)
+        std::exchange(action, {})();
+}
+
 /// Writes down its appearance calls.
 class Probe : public ViewController {
 public:
     explicit Probe(const QString& name) { setTitle(name); }
 
     QSize sizeAtLoad;
+    std::function<void()> whenLoading;
     std::function<void()> whenAboutToAppear;
+    std::function<void()> whenAppeared;
 
 protected:
-    void viewDidLoad() override { sizeAtLoad = size(); }
-    void viewDidAppear() override { calls << title() + " did appear"; }
     void viewWillDisappear() override { calls << title() + " will disappear"; }
     void viewDidDisappear() override { calls << title() + " did disappear"; }
+
+    void viewDidLoad() override
+    {
+        sizeAtLoad = size();
+        runOnce(whenLoading);
+    }
 
     void viewWillAppear() override
     {
         calls << title() + " will appear";
-        if (whenAboutToAppear)
-            std::exchange(whenAboutToAppear, {})();
+        runOnce(whenAboutToAppear);
+    }
+
+    void viewDidAppear() override
+    {
+        calls << title() + " did appear";
+        runOnce(whenAppeared);
     }
 };
 
@@ -110,6 +127,28 @@ TEST_F(ScreensTest, ChangesThatOverlapEndOnTheLastOne)
     EXPECT_FALSE(gone);
     EXPECT_THAT(Ui::visibleTexts(), ElementsAre("root"));
     EXPECT_EQ(root->appearance(), ViewController::Appearance::Appeared);
+}
+
+TEST_F(ScreensTest, AChangeThatStartsWhileAnotherCutsASlideShortWins)
+{
+    auto* sliding = new Probe("sliding");
+    auto* newRoot = new NavigationController(new Probe("new root"));
+    sliding->whenAppeared = [newRoot] { PhoneWindow::shared().setRootViewController(newRoot); };
+    root->present(sliding);
+    sliding->present(new Probe("overtaken"));
+    Ui::settle();
+    EXPECT_THAT(Ui::visibleTexts(), ElementsAre("new root"));
+}
+
+TEST_F(ScreensTest, AScreenThatIsLeftWhileItLoadsNeverAppears)
+{
+    auto* brief = new Probe("brief");
+    brief->whenLoading = [brief] { brief->pop(false); };
+    root->push(brief);
+    Ui::settle();
+    EXPECT_THAT(calls.filter("brief"), ElementsAre());
+    EXPECT_EQ(root->appearance(), ViewController::Appearance::Appeared);
+    EXPECT_THAT(Ui::visibleTexts(), ElementsAre("root"));
 }
 
 TEST_F(ScreensTest, ADoubleTapPushesOnce)

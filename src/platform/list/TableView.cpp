@@ -38,10 +38,11 @@ void TableView::reloadData()
     if (!m_delegate)
         return;
     m_transition.reset();
+    // Taken out first, as hiding a cell can end an edit whose owner reloads the table.
+    const auto cells = std::exchange(m_cells, {});
     // Last first, so that each row is likely to get its own cell back.
-    for (auto cell = m_cells.rbegin(); cell != m_cells.rend(); ++cell)
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell)
         recycle(cell->second);
-    m_cells.clear();
     m_layout.load(*m_delegate);
     m_loaded = true;
     setContentHeight(totalHeight());

@@ -30,14 +30,13 @@ void Stage::add(QWidget* view)
 
 void Stage::change(QWidget* view, ViewController* screen, Motion motion, const Callback<>& done)
 {
-    // Ending one change can start another, from an appearance call.
-    while (m_changing)
-        finishChange();
-    if (view == m_current.view) {
+    // Ending the earlier change can start another, from an appearance call. That one is newer than this.
+    const quint64 thisChange = ++m_latestChange;
+    finishChange();
+    if (thisChange != m_latestChange || view == m_current.view) {
         done();
         return;
     }
-
     m_changing = true;
     m_done = done;
     m_leaving = std::exchange(m_current, {view, screen});

@@ -42,5 +42,6 @@ private:
     Callback<> m_done;
     QPointer<QVariantAnimation> m_slide;
     ViewController::Appearance m_appearance = ViewController::Appearance::Disappeared;
+    quint64 m_latestChange = 0;
     bool m_changing = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/Theme.h"
 
 #include <QAbstractButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -18,6 +19,12 @@ Container* enclosing(const QWidget* widget)
             return container;
     }
     return nullptr;
+}
+
+bool isShown(ViewController::Appearance appearance)
+{
+    using enum ViewController::Appearance;
+    return appearance == Appearing || appearance == Appeared;
 }
 
 bool holds(const QWidget* container, const QWidget* widget)
@@ -154,17 +161,27 @@ ViewController* ViewController::presentingViewController() const
 
 void ViewController::loadViewIfNeeded()
 {
-    if (!std::exchange(m_loaded, true))
-        viewDidLoad();
+    if (std::exchange(m_loaded, true))
+        return;
+    const QScopedValueRollback loading(m_loading, true);
+    viewDidLoad();
 }
 
 void ViewController::setAppearance(Appearance target)
 {
+    // A screen may navigate while it loads. Half built, it hears nothing; then only the latest target counts.
+    m_target = target;
+    if (isShown(target))
+        loadViewIfNeeded();
+    if (!m_loading)
+        approach(m_target);
+}
+
+void ViewController::approach(Appearance target)
+{
     using enum Appearance;
-    const bool toShown = target == Appearing || target == Appeared;
-    const bool shown = m_appearance == Appearing || m_appearance == Appeared;
-    if (shown != toShown)
-        enter(toShown ? Appearing : Disappearing);
+    if (isShown(m_appearance) != isShown(target))
+        enter(isShown(target) ? Appearing : Disappearing);
     if ((target == Appeared && m_appearance == Appearing)
         || (target == Disappeared && m_appearance == Disappearing))
         enter(target);
@@ -175,7 +192,6 @@ void ViewController::enter(Appearance state)
     m_appearance = state;
     switch (state) {
     case Appearance::Appearing:
-        loadViewIfNeeded();
         viewWillAppear();
         break;
     case Appearance::Appeared:

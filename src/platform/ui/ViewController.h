@@ -79,6 +79,7 @@ protected:
     virtual void forwardAppearance() {}
 
 private:
+    void approach(Appearance target);
     void enter(Appearance state);
     void replaceItem(QPointer<QWidget>& slot, QWidget* item);
 
@@ -87,7 +88,9 @@ private:
     QPointer<QWidget> m_leftBarItem;
     QPointer<QWidget> m_rightBarItem;
     Appearance m_appearance = Appearance::Disappeared;
+    Appearance m_target = Appearance::Disappeared;
     bool m_leftItemLeadsBack = false;
     bool m_hidesBackButton = false;
     bool m_loaded = false;
+    bool m_loading = false;
 };
