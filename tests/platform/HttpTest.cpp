@@ -47,6 +47,21 @@ TEST_F(HttpTest, APostIsNotSentAgainWhenTheConnectionClosesBeforeTheReply)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+TEST_F(HttpTest, ARedirectDoesNotCarryAPostsBodyElsewhere)
+{
+    server.respond("/elsewhere", "done");
+    for (const QByteArray status : {"302", "307"}) {
+        server.on("/pay", [status](const Exchange& exchange) {
+            exchange.respondRaw("HTTP/1.1 " + status
+                                + " Moved\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n");
+        });
+        send(post());
+        outcome();
+    }
+    for (const Exchange& followed : server.requests("/elsewhere"))
+        EXPECT_EQ(followed.method + followed.body, "GET");
+}
+
 TEST_F(HttpTest, ASilentServerTimesOut)
 {
     server.hold("/pay");

@@ -22,6 +22,9 @@ TapRecognizer::TapRecognizer(QWidget* view, Callback<> tapped)
 
 bool TapRecognizer::eventFilter(QObject*, QEvent* event)
 {
+    // The second press of a double click is no tap. As its release ends here, no view behind may begin one.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return true;
     const bool pressed = event->type() == QEvent::MouseButtonPress;
     if (!pressed && event->type() != QEvent::MouseButtonRelease)
         return false;
