@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // Keeps tests out of the developer's keychain.
     const QTemporaryDir folder;
     qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    WebView::prepareEnvironment();
     const QApplication application(argc, argv);
     Files::setHome(folder.filePath("home"));
     Clock::driveAnimations();

@@ -47,9 +47,6 @@ void HostedPage::leave()
     if (std::exchange(m_leaving, true))
         return;
     animateFrame(m_content, rect().translated(0, height()), slideDuration, {this, &HostedPage::remove});
-    // Restoring a minimised window may have ended the absence early, but the screens must hear of this
-    // return.
-    Application::shared().enterBackground();
     Application::shared().enterForeground();
 }
 

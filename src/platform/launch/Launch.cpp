@@ -11,12 +11,14 @@
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Theme.h"
+#include "platform/web/WebView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <clocale>
 #include <cstdio>
 #include <thread>
 
@@ -72,18 +74,6 @@ QString loadSettings(const QString& path)
     return error;
 }
 
-void open(const QString& url)
-{
-    if (!url.isEmpty())
-        Application::shared().receiveURL(QUrl(url));
-}
-
-void comeForward(const QString& url)
-{
-    PhoneWindow::shared().bringToFront();
-    open(url);
-}
-
 /// Loading TLS slows the main thread down, so it waits for the first frame, or briefly if none comes.
 void holdRequestsUntilPainted()
 {
@@ -99,15 +89,16 @@ int run(SingleInstance& instance, const QString& url, const DelegateFactory& mak
     Clock::driveAnimations();
     Theme::apply();
     QApplication::setWindowIcon(QPixmap::fromImage(Images::named("appIcon")));
-    QObject::connect(&instance, &SingleInstance::startedAgain, comeForward);
-    const auto launched = [&instance, url] {
-        instance.listen();
-        open(url);
-    };
+    Application& application = Application::shared();
+    // At once, as a locked keychain can hold the launch up for longer than another start waits.
+    QObject::connect(&instance, &SingleInstance::startedAgain, &application, &Application::receiveStart);
+    instance.listen();
+    if (!url.isEmpty())
+        application.receiveStart(url);
     holdRequestsUntilPainted();
-    Application::shared().launch(makeDelegate(), {&instance, launched});
+    application.launch(makeDelegate());
     const int status = QApplication::exec();
-    Application::shared().shutDown();
+    application.shutDown();
     return status;
 }
 
@@ -116,6 +107,9 @@ int run(SingleInstance& instance, const QString& url, const DelegateFactory& mak
 int runApplication(int argc, char** argv, const QString& displayName, const DelegateFactory& makeDelegate)
 {
     umask(S_IRWXG | S_IRWXO);
+    // Neither the environment nor the locale may change while another thread reads it.
+    WebView::prepareEnvironment();
+    std::setlocale(LC_ALL, "");
     QCoreApplication::setApplicationName("silkorbit");
     QCoreApplication::setApplicationVersion(Device::applicationVersion());
     QGuiApplication::setApplicationDisplayName(displayName);

@@ -13,22 +13,27 @@ Application& Application::shared()
     return application;
 }
 
-void Application::launch(std::unique_ptr<ApplicationDelegate> delegate, const Callback<>& launched)
+void Application::launch(std::unique_ptr<ApplicationDelegate> delegate)
 {
     m_delegate = std::move(delegate);
-    const auto start = [this, launched] {
-        m_delegate->didFinishLaunchingWithOptions();
-        PhoneWindow::shared().show();
-        PhoneWindow::shared().activateWindow();
-        launched();
-    };
-    UserDefaults::load(m_delegate->secretDefaultsKeys(), {m_delegate.get(), start});
+    UserDefaults::load(m_delegate->secretDefaultsKeys(), {m_delegate.get(), [this] { finishLaunching(); }});
+}
+
+void Application::finishLaunching()
+{
+    m_delegate->didFinishLaunchingWithOptions();
+    m_launched = true;
+    PhoneWindow::shared().show();
+    PhoneWindow::shared().activateWindow();
+    for (const QString& url : std::exchange(m_earlyStarts, {}))
+        receiveStart(url);
 }
 
 void Application::shutDown()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PhoneWindow::destroyShared();
+    m_launched = false;
     m_delegate.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -36,19 +41,28 @@ void Application::shutDown()
 
 void Application::enterBackground()
 {
-    if (std::exchange(m_active, false) && m_delegate)
+    if (++m_absences == 1 && m_launched)
         m_delegate->applicationDidEnterBackground();
 }
 
 void Application::enterForeground()
 {
-    if (!std::exchange(m_active, true) && m_delegate)
+    if (--m_absences == 0 && m_launched)
         m_delegate->applicationWillEnterForeground();
+}
+
+void Application::receiveStart(const QString& url)
+{
+    if (!m_launched)
+        return m_earlyStarts.append(url);
+    PhoneWindow::shared().bringToFront();
+    if (!url.isEmpty())
+        receiveURL(QUrl(url));
 }
 
 bool Application::receiveURL(const QUrl& url)
 {
-    return m_delegate && m_delegate->openURL(url);
+    return m_launched && m_delegate->openURL(url);
 }
 
 bool Application::openURL(const QUrl& url)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/core/Callback.h"
 #include "platform/ui/ApplicationDelegate.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -12,17 +13,22 @@ class Application : public QObject {
 public:
     static Application& shared();
 
-    /// Loads the user defaults, lets the delegate start, shows the window and calls `launched`.
-    void launch(std::unique_ptr<ApplicationDelegate> delegate, const Callback<>& launched = {});
+    /// Loads the user defaults, lets the delegate start and shows the window. It finishes later, should the
+    /// keychain have to be asked.
+    void launch(std::unique_ptr<ApplicationDelegate> delegate);
     /// Ends the screens, the delegate and the work in the background, while Qt is still there.
     void shutDown();
     ApplicationDelegate* delegate() const { return m_delegate.get(); }
 
     /// False while the window is minimised or the member is away on a payment or authorisation page.
-    bool isActive() const { return m_active; }
+    bool isActive() const { return m_absences == 0; }
+    /// These come in pairs, one for each reason to be away. The delegate hears of the first and of the last.
     void enterBackground();
     void enterForeground();
 
+    /// A start of the executable, with its URL if it has one: brings the window forward and opens the URL.
+    /// Until the launch has finished, it waits.
+    void receiveStart(const QString& url);
     /// Hands a URL that was opened in this application to the delegate.
     bool receiveURL(const QUrl& url);
     /// Leaves for another application of the desktop.
@@ -31,6 +37,10 @@ public:
 private:
     Application() = default;
 
+    void finishLaunching();
+
     std::unique_ptr<ApplicationDelegate> m_delegate;
-    bool m_active = true;
+    QStringList m_earlyStarts;
+    bool m_launched = false;
+    int m_absences = 0;
 };

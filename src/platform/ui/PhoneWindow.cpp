@@ -199,11 +199,12 @@ bool PhoneWindow::focusNextPrevChild(bool)
 void PhoneWindow::changeEvent(QEvent* event)
 {
     Panel::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (event->type() != QEvent::WindowStateChange
+        || std::exchange(m_minimised, isMinimized()) == isMinimized())
         return;
-    if (isMinimized())
+    if (m_minimised)
         Application::shared().enterBackground();
-    else if (static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized))
+    else
         Application::shared().enterForeground();
 }
 

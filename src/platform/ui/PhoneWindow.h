@@ -66,4 +66,5 @@ private:
     Stage* m_stage;
     QWidget* m_statusBar;
     QList<QPointer<ViewController>> m_screens;
+    bool m_minimised = false;
 };

@@ -18,23 +18,10 @@ namespace {
 constexpr QSize retrySize(128, 38);
 constexpr int retryBelowMiddle = 28;
 
-/// The engine reads these while it is being loaded.
-void prepareEnvironment()
-{
-    // Software drawing keeps the window as it is, lets overlays lie above a page, and needs no display.
-    qputenv("QT_QUICK_BACKEND", "software");
-    QByteArray flags = "--disable-gpu --disable-background-networking --disable-component-update "
-                       "--disable-domain-reliability --no-pings --log-level=3";
-    if (geteuid() == 0)
-        flags += " --no-sandbox"; // The engine's own sandbox refuses to start for root.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
-}
-
 WebEngine* engine()
 {
     if (!Plugins::isLoaded("web")) {
-        prepareEnvironment();
+        QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
         // While it loads, the engine asks for a shared OpenGL context. Software drawing needs none, and
         // making one would load the graphics driver at every start.
         QLoggingCategory* log = QLoggingCategory::defaultCategory();
@@ -47,6 +34,17 @@ WebEngine* engine()
 }
 
 } // namespace
+
+void WebView::prepareEnvironment()
+{
+    // Software drawing keeps the window as it is, lets overlays lie above a page, and needs no display.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = "--disable-gpu --disable-background-networking --disable-component-update "
+                       "--disable-domain-reliability --no-pings --log-level=3";
+    if (geteuid() == 0)
+        flags += " --no-sandbox"; // The engine's own sandbox refuses to start for root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
 
 WebView::WebView(QWidget* parent)
     : QWidget(parent)

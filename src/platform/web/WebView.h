@@ -21,6 +21,10 @@ public:
     /// schemes, which it may act on but cannot allow. A `loadHtml` is announced as "about:blank".
     using Gate = std::function<bool(const QUrl&)>;
 
+    /// Sets the variables that the engine reads when it is loaded. Call it before the process has a second
+    /// thread: changing the environment can crash one that is reading it.
+    static void prepareEnvironment();
+
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
