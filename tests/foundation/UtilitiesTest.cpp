@@ -10,6 +10,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/ui/Theme.h"
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
@@ -131,6 +132,23 @@ TEST(QMRListenerOfNetwork, AnnouncesChangesButNotAGoodStart)
         Clock::advance(600ms);
         Ui::settle();
         EXPECT_FALSE(Ui::shows(text));
+    }
+}
+
+TEST(QMRListenerOfNetwork, TheToastStandsOutOnDarkAndLightScreens)
+{
+    auto* screen = new ViewController;
+    Ui::showScreen(screen);
+    Clock::setPaused(true);
+    for (const auto& [ground, name] : {std::pair{Theme::bar, "dark"}, {Theme::surface, "light"}}) {
+        screen->setBackgroundColor(ground);
+        QMRListenerOfNetwork::showToast("当前无网络可用");
+        Ui::settle();
+        Ui::screenshot(QString("network-toast-") + name);
+        const QPoint besideText = Ui::find("networkToast")->pos() + QPoint(4, 19);
+        const QColor plate = PhoneWindow::shared().grab({besideText, QSize(1, 1)}).toImage().pixelColor(0, 0);
+        EXPECT_GT(std::abs(plate.lightness() - ground.lightness()), 40) << name;
+        EXPECT_LT(plate.lightness(), 110) << name;
     }
 }
 

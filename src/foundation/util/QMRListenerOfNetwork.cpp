@@ -14,8 +14,7 @@ namespace {
 constexpr QSize toastSize(123, 38);
 /// The toast is centred as if it were this wide.
 constexpr int nominalWidth = 110;
-constexpr QColor toastColor(170, 170, 170);
-constexpr qreal toastOpacity = 0.5;
+constexpr QColor toastColor(92, 92, 98); ///< Stands out from dark and light screens, and under white text.
 constexpr auto fadeTime = 300ms;
 constexpr auto showTime = 1500ms;
 
@@ -72,7 +71,7 @@ void QMRListenerOfNetwork::showToast(const QString& text)
     // On the window rather than on a screen, which may go while the toast shows.
     PhoneWindow::shared().addOnTop(toast);
     setAlpha(toast, 0);
-    animateAlpha(toast, toastOpacity, fadeTime);
+    animateAlpha(toast, 1, fadeTime);
     Clock::after(showTime, {toast.data(), hideLabelOfStateOfNetwork});
 }
 

@@ -12,14 +12,13 @@ constexpr int gap = 20;
 constexpr int labelHeight = 20;
 constexpr int lift = 80; ///< Above the middle of the room under the navigation bar.
 constexpr int fontSize = 14;
-constexpr QColor textColor(212, 212, 212);
 
 } // namespace
 
 ZQNoDataBackView::ZQNoDataBackView(const QString& content, const QImage& image, QWidget* parent)
     : Panel(Theme::surface, parent)
     , m_showImageView(new ImageView(this))
-    , m_showLabel(new Label(content, fontSize, textColor, this))
+    , m_showLabel(new Label(content, fontSize, Theme::secondaryText, this))
 {
     const int top =
         (Screen::height() - Screen::navigationBarHeight - imageSide - gap - labelHeight) / 2 - lift;
