@@ -20,27 +20,30 @@ void SystemVersion::show()
 
 void SystemVersion::showWhenNeed()
 {
-    prompt("下载新版本后才能使用该功能", {}, "");
+    SystemVersion().prompt("下载新版本后才能使用该功能");
 }
 
 void SystemVersion::checkVersionReply(const QJsonObject& reply)
 {
-    const QJsonValue data = reply["data"];
-    const QString version = Json::text(data["version"]);
-    const bool postponed = UserDefaultsUtils::valueForKey(DefaultsKey::postponedVersion) == QVariant(version);
-    if (data.isObject() && version != Device::applicationVersion() && !postponed)
-        prompt(Json::text(data["title"]), Json::text(data["content"]), version);
+    const auto offer = Json::record<SystemVersion>(reply["data"]);
+    const bool postponed =
+        UserDefaultsUtils::valueForKey(DefaultsKey::postponedVersion) == QVariant(offer.version);
+    if (reply["data"].isObject() && offer.version != Device::applicationVersion() && !postponed)
+        offer.prompt(offer.title);
 }
 
-void SystemVersion::prompt(const QString& title, const QString& content, const QString& version)
+void SystemVersion::prompt(const QString& heading) const
 {
-    const auto chosen = [version](int button) {
-        if (button == 0) {
-            UserDefaultsUtils::saveValue(version, DefaultsKey::postponedVersion);
-            return;
-        }
-        printLog("去更新");
-        Application::openURL(Settings::current().storeURL);
-    };
-    Alert::show(title, content, {"下次再说", "去更新"}, {qApp, chosen});
+    Alert::show(heading, content, {"下次再说", "去更新"},
+                {qApp, std::bind_front(&SystemVersion::alertView, *this)});
+}
+
+void SystemVersion::alertView(int clickedButtonAtIndex) const
+{
+    if (clickedButtonAtIndex == 0) {
+        UserDefaultsUtils::saveValue(version, DefaultsKey::postponedVersion);
+        return;
+    }
+    printLog("去更新");
+    Application::openURL(Settings::current().storeURL);
 }

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QString>
+#include <QObject>
 
-/// The prompts to update the application.
+/// The version that the server offers, and the prompts to update the application.
 class SystemVersion {
+    Q_GADGET
+    Q_PROPERTY(QString content MEMBER content)
+    Q_PROPERTY(QString url MEMBER url)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString version MEMBER version)
+
 public:
+    QString content;
+    QString url; ///< Never opened: an update comes from the deployment's own `storeURL`.
+    QString title;
+    QString version;
+
     /// Whether this process has asked the server already.
     static inline bool showed = false;
 
@@ -17,5 +28,6 @@ public:
 
 private:
     static void checkVersionReply(const QJsonObject& reply);
-    static void prompt(const QString& title, const QString& content, const QString& version);
+    void prompt(const QString& heading) const;
+    void alertView(int clickedButtonAtIndex) const;
 };

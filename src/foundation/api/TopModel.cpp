@@ -2,13 +2,14 @@
 
 #include "foundation/account/SessionDelegate.h"
 #include "foundation/account/UserModel.h"
-#include "foundation/api/RequestIndicator.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/Json.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/net/Http.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/ui/ViewController.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -23,6 +24,9 @@ constexpr auto cardChargeVersionPath = "/1.1";
 constexpr int nonceCount = 1'000'000;
 /// The screen that asked shows its own text for this refusal.
 constexpr int silentCode = 1032;
+
+/// The one spinner of all requests. It does not count them: the first reply stops it.
+QPointer<ActivityIndicator> indicator;
 
 /// A request that waits for its reply.
 struct Exchange {
@@ -40,6 +44,22 @@ QString firstKnown(const QString& current, const QString& stored)
     return stored.isEmpty() ? "default" : stored;
 }
 
+ApiParameters addSessionParams(ApiParameters parameters)
+{
+    const UserModel& member = UserModel::shareManager();
+    parameters["token"] = firstKnown(member.token, lastSignToken());
+    parameters["userId"] = firstKnown(member.id, UserDefaults::text(DefaultsKey::userId));
+    return parameters;
+}
+
+ApiParameters stringifyParams(const QVariantMap& parameters)
+{
+    ApiParameters texts;
+    for (auto entry = parameters.cbegin(); entry != parameters.cend(); ++entry)
+        texts[entry.key()] = Json::description(QJsonValue::fromVariant(entry.value()));
+    return texts;
+}
+
 ApiParameters signParams(ApiParameters parameters)
 {
     parameters["nonce"] = QString::number(QRandomGenerator::global()->generate() % nonceCount);
@@ -48,6 +68,27 @@ ApiParameters signParams(ApiParameters parameters)
         pairs.append(entry.key() + '=' + entry.value());
     parameters["sign"] = HelpCommon::md5(pairs.join('&')).toLower();
     return parameters;
+}
+
+void showActivityIndicator()
+{
+    ViewController* screen = HelpCommon::getPresentedViewController();
+    if (!screen)
+        return;
+    if (!indicator) {
+        indicator = new ActivityIndicator(ActivityIndicator::Style::WhiteLargeOnPlate, screen);
+        indicator->setObjectName("requestIndicator");
+    }
+    indicator->setParent(screen);
+    indicator->setGeometry(screen->rect());
+    indicator->raise();
+    indicator->startAnimating();
+}
+
+void stopActivityIndicator()
+{
+    if (indicator)
+        indicator->stopAnimating();
 }
 
 std::optional<QString> textOfRefusal(const QJsonObject& reply)
@@ -122,7 +163,7 @@ void handleBody(const Exchange& exchange, const QByteArray& body)
 
 void handleResponse(const Exchange& exchange, const HttpReply& reply)
 {
-    Clock::post({qApp, RequestIndicator::stop});
+    Clock::post({qApp, stopActivityIndicator});
     if (reply.status != 200) {
         StatusOverlay::showError("网络异常");
         printLog(reply.status == 0 ? "nil" : QString("HTTP %1").arg(reply.status));
@@ -142,28 +183,19 @@ void handleResponse(const Exchange& exchange, const HttpReply& reply)
 
 ApiParameters TopModel::unverisalProcess(ApiParameters parameters)
 {
-    const UserModel& member = UserModel::shareManager();
-    parameters["token"] = firstKnown(member.token, lastSignToken());
-    parameters["userId"] = firstKnown(member.id, UserDefaults::text(DefaultsKey::userId));
-    return signParams(parameters);
+    return signParams(addSessionParams(std::move(parameters)));
 }
 
 ApiParameters TopModel::specialProcess(const QVariantMap& parameters)
 {
-    ApiParameters texts;
-    for (auto entry = parameters.cbegin(); entry != parameters.cend(); ++entry) {
-        const QJsonValue value = QJsonValue::fromVariant(entry.value());
-        texts[entry.key()] =
-            value.isArray() || value.isObject() ? HelpCommon::dictionaryToJson(value) : Json::text(value);
-    }
-    return signParams(texts);
+    return signParams(stringifyParams(parameters));
 }
 
 HttpTask* TopModel::request(Method method, const ApiParameters& parameters, const QString& path,
                             const ApiSuccess& success, const ApiFailure& failure)
 {
     printLog(path);
-    Clock::post({qApp, RequestIndicator::show});
+    Clock::post({qApp, showActivityIndicator});
     const QUrl url(ZQConfig::baseURL()
                    + (path == apiPathCardCreateCharge ? cardChargeVersionPath : apiVersionPath) + path);
     const Exchange exchange{parameters.value("token"), success, failure};
@@ -184,7 +216,7 @@ bool TopModel::isSpecailCode(int code)
 
 ActivityIndicator* TopModel::activityIndicator()
 {
-    return RequestIndicator::view();
+    return indicator;
 }
 
 QString lastSignToken()

@@ -40,7 +40,7 @@ public:
                           const ApiFailure& failure);
 
     static bool isSpecailCode(int code);
-    /// The one indicator of all requests; none before the first.
+    /// The one indicator of all requests; none before the first, and after its screen has gone.
     static ActivityIndicator* activityIndicator();
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/util/Json.h"
 
+#include "foundation/util/HelpCommon.h"
+
 #include <QLocale>
 #include <QMetaProperty>
 
@@ -43,6 +45,11 @@ QString Json::text(const QJsonValue& value)
     if (value.isDouble())
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     return value.toString();
+}
+
+QString Json::description(const QJsonValue& value)
+{
+    return value.isArray() || value.isObject() ? HelpCommon::dictionaryToJson(value) : text(value);
 }
 
 double Json::number(const QJsonValue& value)

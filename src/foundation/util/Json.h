@@ -11,6 +11,8 @@ namespace Json {
 
 /// A text as it is, a number in decimal, a Boolean as "1" or "0"; else empty.
 QString text(const QJsonValue& value);
+/// Like `text`, but a list or an object as compact JSON.
+QString description(const QJsonValue& value);
 /// A number, or a text that holds one; else 0. Never infinite.
 double number(const QJsonValue& value);
 /// The integer part of `number`, exact for all 64-bit integers; 0 when it does not fit.

@@ -17,15 +17,10 @@ bool isNumber(const QJsonValue& entry)
     return entry.isDouble() || entry.isBool();
 }
 
-QString textOf(const QJsonValue& entry)
-{
-    return entry.isArray() || entry.isObject() ? HelpCommon::dictionaryToJson(entry) : Json::text(entry);
-}
-
 QVariant numberFor(const QMetaProperty& property, const QJsonValue& entry)
 {
-    const QString line =
-        QString("key:%1 values:%2").arg(property.name(), entry.isNull() ? "<null>" : textOf(entry));
+    const QString line = QString("key:%1 values:%2")
+                             .arg(property.name(), entry.isNull() ? "<null>" : Json::description(entry));
     printLog(line);
     if (entry.isString())
         printLog(line);
@@ -58,7 +53,7 @@ QVariant valueFor(const QMetaProperty& property, const QJsonValue& entry)
     case QMetaType::Double:
         return numberFor(property, entry);
     case QMetaType::QString:
-        return textOf(entry);
+        return Json::description(entry);
     case QMetaType::QStringList:
         return listOf(
             entry, [](const QJsonValue& element) { return element.isString(); }, Json::text);

@@ -11,6 +11,8 @@ class EditeMineTableViewCell : public TableViewCell {
 
 public:
     explicit EditeMineTableViewCell(QWidget* parent = nullptr);
+    /// A row outside any table; the caller owns it.
+    static EditeMineTableViewCell* loadOrderViewTableView() { return new EditeMineTableViewCell; }
 
     Label* leftLabel() const { return m_leftLabel; }
     Label* rightLabel() const { return m_rightLabel; }

@@ -1,7 +1,6 @@
 #include "foundation/widgets/QMRUINavigationControllerForShowRightNow.h"
 
 #include "foundation/widgets/UIColorZQ.h"
-#include "platform/ui/Button.h"
 
 QMRUINavigationControllerForShowRightNow::QMRUINavigationControllerForShowRightNow(ViewController* root)
 {
@@ -13,8 +12,10 @@ QMRUINavigationControllerForShowRightNow::QMRUINavigationControllerForShowRightN
 void QMRUINavigationControllerForShowRightNow::pushViewController(ViewController* screen, bool animated)
 {
     NavigationController::pushViewController(screen, animated);
-    if (viewControllers().size() == 1)
-        screen->setBackItem(makeBackItem());
+    if (alreadySetNavigationBar())
+        return;
+    m_btnLUIBarButtonItem = makeBackItem();
+    viewControllers().first()->setBackItem(m_btnLUIBarButtonItem);
 }
 
 void QMRUINavigationControllerForShowRightNow::collpose()

@@ -41,9 +41,9 @@ void decorate(TableViewCell& cell, const Decoration& decoration)
     cell.setBackgroundPainter([decoration, fill](QPainter& painter, const QRectF& bounds) {
         paintFill(painter, bounds, decoration, fill);
         if (decoration.topLine)
-            Hairline::paint(painter, bounds, Qt::TopEdge, decoration.lineColor);
+            UITableViewCommon::layer(painter, true, true, decoration.lineColor, bounds, 0);
         if (const auto indent = decoration.bottomLineIndent)
-            Hairline::paint(painter, bounds.adjusted(*indent, 0, 0, 0), Qt::BottomEdge, decoration.lineColor);
+            UITableViewCommon::layer(painter, false, false, decoration.lineColor, bounds, *indent);
     });
 }
 
@@ -53,6 +53,13 @@ bool isLastOfSection(const TableView& table, IndexPath indexPath)
 }
 
 } // namespace
+
+void UITableViewCommon::layer(QPainter& painter, bool up, bool isLong, const QColor& color,
+                              const QRectF& bounds, double leftSpace)
+{
+    Hairline::paint(painter, bounds.adjusted(isLong ? 0 : leftSpace, 0, 0, 0),
+                    up ? Qt::TopEdge : Qt::BottomEdge, color);
+}
 
 void UITableViewCommon::addLineforPlainCell(const TableView& table, TableViewCell& cell, IndexPath indexPath,
                                             double leftSpace, bool hasSectionLine)

@@ -25,7 +25,7 @@ ZQTextView::ZQTextView(const QRect& frame, QWidget* parent)
 {
     setGeometry(frame);
     configureSubviews();
-    connect(m_textView, &TextView::beganEditing, this, &ZQTextView::configureTextViewEditColorMode);
+    connect(m_textView, &TextView::beganEditing, this, &ZQTextView::textViewDidBeginEditing);
     connect(m_textView, &TextView::textChanged, this, &ZQTextView::textViewDidChange);
     connect(m_textView, &TextView::endedEditing, this, &ZQTextView::textViewDidEndEditing);
 }
@@ -90,7 +90,20 @@ void ZQTextView::textViewDidChange()
 {
     m_contentLength = m_textView->text().size();
     m_limitLabel->setText(QString::number(m_contentLength));
-    m_limitLabel->setTextColor(m_contentLength > limitCount ? overLimitColor : withinLimitColor);
+    if (m_contentLength > limitCount)
+        inner_textViewExceedLimit();
+    else
+        inner_textViewNotExceedLimit();
+}
+
+void ZQTextView::inner_textViewExceedLimit()
+{
+    m_limitLabel->setTextColor(overLimitColor);
+}
+
+void ZQTextView::inner_textViewNotExceedLimit()
+{
+    m_limitLabel->setTextColor(withinLimitColor);
 }
 
 void ZQTextView::textViewDidEndEditing()

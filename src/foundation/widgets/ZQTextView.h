@@ -34,7 +34,10 @@ private:
     void configureTextViewEditColorMode();
     void configureTextViewPlaceholderMode();
     bool textViewEditInPlaceholderMode() const;
+    void textViewDidBeginEditing() { configureTextViewEditColorMode(); }
     void textViewDidChange();
+    void inner_textViewExceedLimit();
+    void inner_textViewNotExceedLimit();
     void textViewDidEndEditing();
     /// Without counting it as typed.
     void showText(const QString& text);
