@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StatusOverlay.h"
@@ -125,6 +126,21 @@ TEST_F(StartUp, ALateSignInReplyDoesNotUndoASignOut)
     Ui::waitForReplies();
     EXPECT_TRUE(Ui::screen<LoginAndRegistViewController>());
     EXPECT_EQ(UserModel::shareManager().token + lastSignToken(), "");
+}
+
+TEST_F(StartUp, ALateRefusalOfTheSignOutLeavesTheNextSignInAlone)
+{
+    signIn();
+    server.hold("/user/logout");
+    AppDelegate::shared()->loginOutUnexpected({});
+    server.hold("/user/login");
+    submitCard(DemoCards::complete);
+    const Exchange signingIn = server.waitForRequest("/user/login", 2);
+    server.waitForRequest("/user/logout").refuse(1013);
+    ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 1; }));
+    signingIn.succeed(memberData());
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::shareManager().token, "token-1");
 }
 
 TEST_F(StartUp, AForcedSignOutClearsTheScreenAndTheSession)

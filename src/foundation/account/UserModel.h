@@ -81,7 +81,7 @@ public:
     /// A failure forgets the stored token.
     static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
     /// Opens the session that a sign-in's reply describes; false, with an error text, when it describes none.
-    static bool loginSuccess(const QJsonObject& reply);
+    static bool loginSuccess(const QJsonValue& reply);
     static void imConnectSuccess(const QString& userId);
     static void loginOut();
     /// Forgets the stored session.

@@ -96,12 +96,12 @@ HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& f
     return requestSignIn(apiPathUserTokenLogin, unverisalProcess({}), success, {session(), forget});
 }
 
-bool UserModel::loginSuccess(const QJsonObject& reply)
+bool UserModel::loginSuccess(const QJsonValue& reply)
 {
     const auto member =
         reply["data"].isObject() ? R5Json::modelFromDictionary<UserModel>(reply["data"]) : std::nullopt;
     if (!member || member->token.isEmpty() || member->id.isEmpty()) {
-        StatusOverlay::showError(unknownErrorText);
+        StatusOverlay::showError(reply.isObject() ? unknownErrorText : "发送位置错误，请重新下载");
         return false;
     }
     endSession();
@@ -127,7 +127,9 @@ void UserModel::imConnectSuccess(const QString& userId)
 
 void UserModel::loginOut()
 {
-    endSession();
+    // Signed out already, as when the server refuses the sign-out itself, a new sign-in may be under way.
+    if (!shareManager().token.isEmpty() || !lastSignToken().isEmpty())
+        endSession();
     SessionDelegate::shared().stopMessaging();
     loginFail();
     if (!shareManager().token.isEmpty())
