@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int integerColumn = 0;
+constexpr int textColumn = 1;
 
 QStringList butlersOf(TargetType kind)
 {
@@ -32,4 +33,14 @@ QString MDataBase::getTargetFilter(TargetType kind)
     // The target is the butler in both directions; asking for the sender too would defeat the index.
     const QStringList marks(butlersOf(kind).size(), "?");
     return marks.isEmpty() ? QString() : "and target_id IN (" + marks.join(',') + ")";
+}
+
+QStringList MDataBase::getPartnerIds()
+{
+    // Hops through the index from one partner to the next, where DISTINCT would read an entry per message.
+    const QString statement = R"(WITH RECURSIVE hop(partner) AS (
+            SELECT min(target_id) FROM RCT_MESSAGE
+            UNION SELECT (SELECT min(target_id) FROM RCT_MESSAGE WHERE target_id > partner) FROM hop)
+        SELECT partner FROM hop WHERE partner NOT NULL)";
+    return QVariant(databaseGet().getR2(statement, {}, {textColumn}).value_or(QVariantList())).toStringList();
 }

@@ -3,7 +3,7 @@
 #include "foundation/account/TargetType.h"
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 /// Pages the messaging client's store across all the butlers who have served one kind of conversation.
 namespace MDataBase {
@@ -13,5 +13,8 @@ QList<qint64> getHistoryMsgIds(qint64 oldestId, TargetType kind);
 
 /// The condition on the partner, with one parameter for each butler of the kind; empty when none is known.
 QString getTargetFilter(TargetType kind);
+
+/// Everybody with whom the store holds a conversation.
+QStringList getPartnerIds();
 
 } // namespace MDataBase

@@ -17,6 +17,8 @@
 namespace {
 
 const QString messageKey = "msg";
+/// How far back a conversation is searched for a message that describes the butler.
+constexpr int describingDepth = 100;
 
 void announce(const QString& name, const ChatMessage& message)
 {
@@ -32,6 +34,28 @@ void announcePicture(const ChatMessage& message)
 TargetType currentKind()
 {
     return Mbulter::shareMbulterManager().targetTypeNow();
+}
+
+Bulter describedByMessages(const QString& id)
+{
+    Bulter butler;
+    for (const ChatMessage& message : MessagingClient::shared().latestMessages(id, describingDepth)) {
+        if (const auto extra = MRCIM::extraOf(message); extra && !MRCIM::isHiddenServeMsg(message)) {
+            butler.setValuesForKeys(*extra);
+            break;
+        }
+    }
+    butler.targetId = id;
+    return butler;
+}
+
+/// The history shows only the registry's butlers, and the registry's file may have been lost.
+void enrolForgottenButlers()
+{
+    for (const QString& id : MDataBase::getPartnerIds()) {
+        if (!Mbulter::types().contains(id))
+            Mbulter::shareMbulterManager().enrol(describedByMessages(id));
+    }
 }
 
 } // namespace
@@ -52,6 +76,7 @@ void MRCIM::becomeRCIMReceiver()
     MessagingClient& client = MessagingClient::shared();
     client.registerContentType<RCCustomVoiceMessage>();
     idOldestMsgManager = idOldestMsgNormal = noOldestMsg;
+    enrolForgottenButlers();
     client.setReceiveHandler(
         {this, [this](const ChatMessage& message, int) { onRCIMReceiveMessage(message); }});
     client.setStatusHandler({this, &MRCIM::onRCIMConnectionStatusChanged});

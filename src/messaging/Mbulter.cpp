@@ -96,7 +96,7 @@ void Mbulter::changeBulter(const Bulter& butler)
     if (butler.targetId.isEmpty() || serves(butler.targetId))
         return;
     if (!hasKind(butler))
-        return rememberStranger(butler);
+        return enrol(butler);
 
     const auto replaced = std::ranges::find(arrBulterNow, butler.type, &Bulter::type);
     if (replaced == arrBulterNow.end())
@@ -113,13 +113,13 @@ bool Mbulter::serves(const QString& id) const
     return std::ranges::find(arrBulterNow, id, &Bulter::targetId) != arrBulterNow.end();
 }
 
-/// Staff who name no kind take nothing over, but what they wrote belongs in the butler chat's history.
-void Mbulter::rememberStranger(const Bulter& butler)
+void Mbulter::enrol(Bulter butler)
 {
     if (m_types.contains(butler.targetId))
         return;
-    remember(
-        Bulter().initBulter(butler.targetId, butler.avatar, butler.nickname, qint64(TargetType::Normal)));
+    if (!hasKind(butler))
+        butler.type = qint64(TargetType::Normal);
+    remember(butler);
     save();
 }
 

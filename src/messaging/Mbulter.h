@@ -25,6 +25,9 @@ public:
 
     /// Lets the sender of a message take over the conversation of its kind, unless it serves already.
     void changeBulter(const Bulter& butler);
+    /// Gives somebody unknown a place in the history, without taking anything over. With no kind, that is the
+    /// butler chat's.
+    void enrol(Bulter butler);
     /// Asks the server for the member's butlers, and signs the member out when they cannot be had.
     void getChatTargetId();
     /// The default butlers, from their JSON text in the user defaults; none unless a deployment put it there.
@@ -40,7 +43,6 @@ private:
     Mbulter();
 
     bool serves(const QString& id) const;
-    void rememberStranger(const Bulter& butler);
     void remember(const Bulter& butler);
     void save();
     void chatTargetIdRequestSucceeded(const QJsonObject& reply);

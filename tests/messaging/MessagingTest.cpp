@@ -105,6 +105,29 @@ TEST_F(MessagingTest, HistoryPagesTenAtATimeAcrossTheButlersOfAKind)
     EXPECT_EQ(MRCIM::getNickNameByMsgId(announced.first().messageId), "管家小澜");
 }
 
+TEST_F(MessagingTest, HistoryKeepsTheButlersWhomTheRegistryHasForgotten)
+{
+    MessageStore store;
+    store.open(MessagingClient::storePath(ZQConfig::RCIMAppKey(), DemoCards::complete.id));
+    const auto add = [&store](const QString& sender, const QString& text, const QString& extra) {
+        TextContent content(text);
+        content.extra = extra;
+        StoredMessage stored{{.targetId = sender, .senderUserId = sender}, text, "text", content.encode()};
+        store.add(stored);
+    };
+    add("b0", "前任管家", R"({"staffType":1,"nickname":"前任"})");
+    add("m0", "前任大管家", R"({"staffType":2})");
+    add("x0", "无名", "");
+    store.close();
+    signIn();
+
+    EXPECT_EQ(nextPage(), (QStringList{"无名", "前任管家"}));
+    EXPECT_EQ(Mbulter::getNickNameById("b0"), "前任");
+    EXPECT_EQ(UserModel::targetId(), "b1");
+    Mbulter::shareMbulterManager().setTargetTypeNow(TargetType::Manager);
+    EXPECT_EQ(nextPage(), QStringList{"前任大管家"});
+}
+
 TEST_F(MessagingTest, AButlerChangeTakesEffectAndAStrangerChangesNothing)
 {
     signIn();

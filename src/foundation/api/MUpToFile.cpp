@@ -1,12 +1,12 @@
 #include "foundation/api/MUpToFile.h"
 
 #include "foundation/api/MCommandRequest.h"
+#include "foundation/api/RequestEnd.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/util/HelpCommon.h"
 #include "foundation/util/SharedValues.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
-#include "platform/net/HttpTask.h"
 #include "platform/ui/StatusOverlay.h"
 
 #include <QCoreApplication>
@@ -30,20 +30,18 @@ void MUpToFile::upToFile(const Progress& progress, const QByteArray& data, const
         return put(token, progress, data, backInfo);
 
     const auto hasToken = std::make_shared<bool>(false);
-    const auto answered = [=](const QJsonObject& reply) {
+    const Callback<> ended(qApp, [hasToken, fail] {
+        if (!*hasToken)
+            fail();
+    });
+    const auto answered = [=, end = atRequestEnd(ended)](const QJsonObject& reply) {
         *hasToken = reply["data"].isString();
         if (!*hasToken)
             return StatusOverlay::showError(unknownErrorText);
         saveUpToken(reply["data"].toString());
         put(reply["data"].toString(), progress, data, backInfo);
     };
-    // Some replies reach neither callback, so the failure is told at the end of the request.
-    const auto ended = [hasToken, fail] {
-        if (!*hasToken)
-            fail();
-    };
-    const HttpTask* request = MCommandRequest::getSystemUpToken({qApp, answered}, {qApp, clearUpToken});
-    QObject::connect(request, &QObject::destroyed, qApp, ended, Qt::QueuedConnection);
+    MCommandRequest::getSystemUpToken({qApp, answered}, {qApp, clearUpToken});
 }
 
 void MUpToFile::put(const QString& token, const Progress& progress, const QByteArray& data,

@@ -21,7 +21,7 @@ void CardListController::viewDidLoad()
 
 void CardListController::appendRecords(const QJsonArray& list)
 {
-    m_notices += Json::records<ZQInformModel>(list);
+    m_dataMutableArray += Json::records<ZQInformModel>(list);
 }
 
 int CardListController::heightForRow(IndexPath) const
@@ -32,12 +32,12 @@ int CardListController::heightForRow(IndexPath) const
 TableViewCell* CardListController::cellForRow(TableView& table, IndexPath indexPath)
 {
     auto* cell = table.dequeue<CardListCell>();
-    cell->setModel(m_notices.at(indexPath.section));
+    cell->setModel(m_dataMutableArray.at(indexPath.section));
     return cell;
 }
 
 void CardListController::didSelectRow(IndexPath indexPath)
 {
     AppDelegate::shared()->dealNotificationInfo(
-        HelpCommon::dictionaryWithJsonString(m_notices.at(indexPath.section).params));
+        HelpCommon::dictionaryWithJsonString(m_dataMutableArray.at(indexPath.section).params));
 }

@@ -13,15 +13,15 @@ public:
 protected:
     void viewDidLoad() override;
 
-    void removeAllRecords() override { m_notices.clear(); }
+    void removeAllRecords() override { m_dataMutableArray.clear(); }
     void appendRecords(const QJsonArray& list) override;
 
-    int numberOfSections() const override { return static_cast<int>(m_notices.size()); }
+    int numberOfSections() const override { return static_cast<int>(m_dataMutableArray.size()); }
     int numberOfRows(int /*section*/) const override { return 1; }
     int heightForRow(IndexPath indexPath) const override;
     TableViewCell* cellForRow(TableView& table, IndexPath indexPath) override;
     void didSelectRow(IndexPath indexPath) override;
 
 private:
-    QList<ZQInformModel> m_notices;
+    QList<ZQInformModel> m_dataMutableArray;
 };
