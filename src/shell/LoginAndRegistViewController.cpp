@@ -41,6 +41,7 @@ constexpr int rowGap = 20;
 constexpr int rowStep = SignInRow::rowHeight + rowGap;
 constexpr int codeButtonWidth = 88;
 constexpr int codeButtonGap = 8;
+constexpr int signInRadius = 4;
 constexpr QSize buyButtonSize(140, 40);
 
 constexpr int countDownSeconds = 120;
@@ -81,7 +82,8 @@ void LoginAndRegistViewController::viewDidLoad()
 
     buildLogo();
     buildForm();
-    showVertifyCode(false);
+    initLayer();
+    showOrHideVertifyCode(false);
     showAD();
     NotificationCenter::observe(ShowADChange, this, &LoginAndRegistViewController::showAD);
 }
@@ -112,19 +114,16 @@ void LoginAndRegistViewController::buildForm()
 {
     m_cardRow = addRow("txtFldCardNo", "loginCard", "请输入卡号");
     m_passwordRow = addRow("txtFldPsw", "loginPassword", "请输入密码");
-    m_passwordRow->field()->setSecure(true);
     m_codeRow = addRow("txtFldVertifyCode", "loginCode", "验证码");
 
     m_btnGetVertifyCode = new Button(getCodeTitle, this);
     m_btnGetVertifyCode->setObjectName("btnGetVertifyCode");
     m_btnGetVertifyCode->setFontSize(13);
     m_btnGetVertifyCode->setTitleColor(Qt::white);
-    SignInRow::initLblLayer(m_btnGetVertifyCode);
     connect(m_btnGetVertifyCode, &Button::clicked, this, &LoginAndRegistViewController::getVertifyCode);
 
     m_btnTryLogin = Button::primary("登录", this);
     m_btnTryLogin->setObjectName("btnTryLogin");
-    m_btnTryLogin->setCornerRadius(4);
     connect(m_btnTryLogin, &Button::clicked, this, &LoginAndRegistViewController::tryLogin);
     auto* enter = new QShortcut(this);
     enter->setKeys({Qt::Key_Return, Qt::Key_Enter});
@@ -137,6 +136,13 @@ void LoginAndRegistViewController::buildForm()
     m_onlineToBuy->setObjectName("onlineToBuy");
     m_onlineToBuy->setTitleColor(Theme::accent);
     connect(m_onlineToBuy, &Button::clicked, this, &LoginAndRegistViewController::onlineToBuy);
+}
+
+void LoginAndRegistViewController::initLayer()
+{
+    SignInRow::initLblLayer(m_btnGetVertifyCode);
+    m_passwordRow->field()->setSecure(true);
+    m_btnTryLogin->setCornerRadius(signInRadius);
 }
 
 SignInRow* LoginAndRegistViewController::addRow(const QString& fieldName, const QString& imageName,
@@ -207,7 +213,7 @@ void LoginAndRegistViewController::askForCode(int failureCode)
 {
     if (failureCode != verifyCodeRequiredCode)
         return;
-    showVertifyCode(true);
+    showOrHideVertifyCode(true);
     startCountDown();
 }
 
@@ -216,10 +222,10 @@ void LoginAndRegistViewController::setNew()
     // Unlike `clear`, this leaves no password to be brought back by undo.
     for (const SignInRow* row : {m_cardRow, m_passwordRow, m_codeRow})
         row->field()->setText({});
-    showVertifyCode(false);
+    showOrHideVertifyCode(false);
 }
 
-void LoginAndRegistViewController::showVertifyCode(bool shown)
+void LoginAndRegistViewController::showOrHideVertifyCode(bool shown)
 {
     m_codeRow->setVisible(shown);
     m_btnGetVertifyCode->setVisible(shown);
@@ -240,7 +246,7 @@ void LoginAndRegistViewController::startCountDown()
 {
     if (m_countGetVertifyCode > 0)
         return;
-    m_countDownTimer.startRepeating(1s, {this, &LoginAndRegistViewController::countDown});
+    m_nstimerGetVertifyCode.startRepeating(1s, {this, &LoginAndRegistViewController::countDown});
     m_countGetVertifyCode = countDownSeconds;
     m_btnGetVertifyCode->setText(QString("%1秒").arg(m_countGetVertifyCode));
 }
@@ -251,7 +257,7 @@ void LoginAndRegistViewController::countDown()
         m_btnGetVertifyCode->setText(QString("%1秒").arg(m_countGetVertifyCode));
         return;
     }
-    m_countDownTimer.stop();
+    m_nstimerGetVertifyCode.stop();
     m_btnGetVertifyCode->setText(getCodeTitle);
     setAlpha(m_btnGetVertifyCode, opacityAfterCountDown);
 }

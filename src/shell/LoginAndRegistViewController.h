@@ -20,6 +20,7 @@ protected:
     void viewWillDisappear() override;
 
 private:
+    void initLayer();
     void buildLogo();
     void buildForm();
     SignInRow* addRow(const QString& fieldName, const QString& imageName, const QString& placeholder);
@@ -32,7 +33,7 @@ private:
     void askForCode(int failureCode);
     /// Empties the form.
     void setNew();
-    void showVertifyCode(bool shown);
+    void showOrHideVertifyCode(bool shown);
 
     void getVertifyCode();
     void startCountDown();
@@ -52,6 +53,6 @@ private:
 
     QPointer<QVariantAnimation> m_logoMove;
     QPointer<HttpTask> m_signIn;
-    Timer m_countDownTimer;
+    Timer m_nstimerGetVertifyCode;
     int m_countGetVertifyCode = 0; ///< Seconds until another code may be requested.
 };

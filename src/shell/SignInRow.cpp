@@ -24,6 +24,12 @@ QColor faded(QColor color)
     return color;
 }
 
+void setPlaceholderLabelTextColor(TextField* field)
+{
+    field->setClearButtonMode(TextField::ClearButtonMode::Always);
+    field->setPlaceholderColor(Qt::white);
+}
+
 } // namespace
 
 SignInRow::SignInRow(const QString& imageName, const QString& placeholder, QWidget* parent)
@@ -37,9 +43,8 @@ SignInRow::SignInRow(const QString& imageName, const QString& placeholder, QWidg
     (new Hairline(dividerFrame, this))->setColor(faded(border));
 
     m_field->setPlaceholderText(placeholder);
-    m_field->setPlaceholderColor(Qt::white);
+    setPlaceholderLabelTextColor(m_field);
     m_field->setTextColor(typedColor);
-    m_field->setClearButtonMode(TextField::ClearButtonMode::Always);
     m_field->setInsets(textInset, 0);
     m_field->setFixedHeight(rowHeight);
     auto* layout = new QHBoxLayout(this);

@@ -24,9 +24,7 @@ protected:
 
     static void serve(ScriptedServer& host, const QString& path, const QString& html)
     {
-        host.on(path, [html](const Exchange& exchange) {
-            exchange.respond((html + "<p>ready").toUtf8(), 200, "text/html; charset=utf-8");
-        });
+        servePage(host, path, html + "<p>ready");
     }
 
     /// Presents a page, as a push does.

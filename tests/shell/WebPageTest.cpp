@@ -1,5 +1,4 @@
 #include "foundation/account/UserModel.h"
-#include "platform/core/Files.h"
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
@@ -12,49 +11,13 @@
 #include "support/Ui.h"
 #include "support/WebPages.h"
 
-#include <QDir>
-
 #include <gmock/gmock.h>
-
-#include <csignal>
 
 using testing::MatchesRegex;
 
 namespace {
 
 constexpr auto offlineText = "网络连接不可用";
-
-void serve(ScriptedServer& server, const QString& path, const QString& html)
-{
-    server.on(path, [html](const Exchange& request) {
-        request.respond(html.toUtf8(), 200, "text/html; charset=utf-8");
-    });
-}
-
-void redirect(ScriptedServer& server, const QString& path, const QString& target)
-{
-    server.on(path, [target](const Exchange& request) {
-        request.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + target.toUtf8()
-                           + "\r\n\r\n");
-    });
-}
-
-/// Kills the engine's renderers among the descendants of a process, and counts them.
-int killRenderersUnder(const QString& parent)
-{
-    int killed = 0;
-    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
-        const auto read = [&](const char* name) {
-            return Files::read("/proc/" + process + name).value_or("");
-        };
-        if (!read("/status").contains("\nPPid:\t" + parent.toUtf8() + '\n'))
-            continue;
-        if (read("/cmdline").contains("--type=renderer") && kill(process.toInt(), SIGKILL) == 0)
-            ++killed;
-        killed += killRenderersUnder(process);
-    }
-    return killed;
-}
 
 class WebPageTest : public testing::Test {
 protected:
@@ -65,7 +28,7 @@ protected:
         UserModel::shareManager().token = "secret a+b%&c=澜";
         Reachability::shared().simulate(Reachability::Status::WiFi);
         Reachability::shared().startMonitoring();
-        serve(own, "/1.0/build/privilege.html", "<title>特权</title>privileges");
+        servePage(own, "/1.0/build/privilege.html", "<title>特权</title>privileges");
         Ui::showScreen(home);
     }
 
@@ -111,7 +74,7 @@ TEST_F(WebPageTest, LoadsThePrivilegesByASignedPostAndTakesTheirTitle)
     EXPECT_TRUE(Ui::waitForText("特权"));
     EXPECT_FALSE(StatusOverlay::isShowing());
 
-    serve(own, "/success.html", "untitled");
+    servePage(own, "/success.html", "untitled");
     page->url = WebViewController::programmePage("success.html");
     StatusOverlay::showSpinner();
     page->startLoad();
@@ -124,8 +87,8 @@ TEST_F(WebPageTest, LoadsThePrivilegesByASignedPostAndTakesTheirTitle)
 
 TEST_F(WebPageTest, TheSessionGoesOnlyToTheProgrammesOrigins)
 {
-    serve(foreign, "/page", "abroad");
-    serve(own, "/linking", QString("<a href='%1/page'>link</a>").arg(foreign.url()));
+    servePage(foreign, "/page", "abroad");
+    servePage(own, "/linking", QString("<a href='%1/page'>link</a>").arg(foreign.url()));
     redirect(own, "/moved", foreign.url() + "/page");
     for (const QString& address : {foreign.url() + "/page", own.url() + "/moved", own.url() + "/linking"}) {
         WebView* view = open(address)->wvShow();
@@ -196,7 +159,7 @@ TEST_F(WebPageTest, APageThatFailedCanBeLoadedAgain)
     Ui::tap("webRetry");
     ASSERT_TRUE(waitForPageText(page->wvShow(), "Bad Gateway"));
 
-    serve(own, path, "privileges");
+    servePage(own, path, "privileges");
     Ui::tap("webRetry");
     ASSERT_TRUE(waitForPageText(page->wvShow(), "privileges"));
     EXPECT_EQ(own.requests(path).last().form()["userId"], "1001");
@@ -207,7 +170,7 @@ TEST_F(WebPageTest, ACrashedRendererTakesOnlyItsPage)
 {
     WebView* view = open(new WebViewController)->wvShow();
     ASSERT_TRUE(waitForPageText(view, "privileges"));
-    ASSERT_GT(killRenderersUnder(QString::number(QCoreApplication::applicationPid())), 0);
+    ASSERT_GT(killRenderers(), 0);
 
     EXPECT_FALSE(Ui::find<QLabel>("webMessage")->text().isEmpty());
     expectPrivilegesStillLoad();

@@ -1,6 +1,8 @@
 #include "support/WebPages.h"
 
+#include "platform/core/Files.h"
 #include "platform/web/WebView.h"
+#include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
 #include <QApplication>
@@ -10,6 +12,10 @@
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <csignal>
 
 namespace {
 
@@ -52,7 +58,43 @@ void sendMouse(WebView* view, QEvent::Type type, QPoint point)
     QApplication::sendEvent(surfaceOf(view), &event);
 }
 
+int killRenderersUnder(const QString& parent)
+{
+    int killed = 0;
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        const auto read = [&](const char* name) {
+            return Files::read("/proc/" + process + name).value_or("");
+        };
+        if (!read("/status").contains("\nPPid:\t" + parent.toUtf8() + '\n'))
+            continue;
+        if (read("/cmdline").contains("--type=renderer") && kill(process.toInt(), SIGKILL) == 0)
+            ++killed;
+        killed += killRenderersUnder(process);
+    }
+    return killed;
+}
+
 } // namespace
+
+void servePage(ScriptedServer& server, const QString& path, const QString& html)
+{
+    server.on(path, [html](const Exchange& request) {
+        request.respond(html.toUtf8(), 200, "text/html; charset=utf-8");
+    });
+}
+
+void redirect(ScriptedServer& server, const QString& path, const QString& target)
+{
+    server.on(path, [target](const Exchange& request) {
+        request.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nConnection: close\r\nLocation: "
+                           + target.toUtf8() + "\r\n\r\n");
+    });
+}
+
+int killRenderers()
+{
+    return killRenderersUnder(QString::number(QCoreApplication::applicationPid()));
+}
 
 WebView* visibleWebView()
 {

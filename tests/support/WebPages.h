@@ -3,7 +3,14 @@
 #include <QPoint>
 #include <QVariant>
 
+class ScriptedServer;
 class WebView;
+
+void servePage(ScriptedServer& server, const QString& path, const QString& html);
+/// By a 307, the redirect that keeps the method and the body.
+void redirect(ScriptedServer& server, const QString& path, const QString& target);
+/// Kills the engine's renderers among this process's descendants, and counts them.
+int killRenderers();
 
 /// The web view that the member sees: of those on screen, the latest. Waits for one; none fails the test.
 WebView* visibleWebView();

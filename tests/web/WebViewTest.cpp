@@ -1,17 +1,13 @@
 #include "platform/web/WebView.h"
 
-#include "platform/core/Files.h"
 #include "platform/core/Plugins.h"
 #include "support/SandboxProcess.h"
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 #include "support/WebPages.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
-
-#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -22,34 +18,6 @@ namespace {
 const QString ownOrigin = "https://own.invalid";
 
 const QString failedText = "页面加载失败，请稍后再试";
-
-void servePage(ScriptedServer& server, const QString& path, const QString& html)
-{
-    server.on(path, [html](const Exchange& exchange) { exchange.respond(html.toUtf8(), 200, "text/html"); });
-}
-
-/// 307 is the redirect that keeps the method and the body.
-void redirect(ScriptedServer& server, const QString& path, const QString& target)
-{
-    server.on(path, [target](const Exchange& exchange) {
-        exchange.respondRaw("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nConnection: close\r\nLocation: "
-                            + target.toUtf8() + "\r\n\r\n");
-    });
-}
-
-void killRenderersBelow(qint64 process)
-{
-    for (const QFileInfo& thread :
-         QDir(QString("/proc/%1/task").arg(process)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray children = Files::read(thread.filePath() + "/children").value_or("");
-        for (const QString& child : QString(children).split(' ', Qt::SkipEmptyParts)) {
-            if (Files::read("/proc/" + child + "/cmdline").value_or("").contains("--type=renderer"))
-                kill(child.toInt(), SIGKILL);
-            else
-                killRenderersBelow(child.toInt());
-        }
-    }
-}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -141,6 +109,31 @@ TEST_F(WebViewTest, AForeignFrameNeitherSeesNorReachesTheScriptObject)
     EXPECT_THAT(callers, ElementsAre(own.url()));
 }
 
+TEST_F(WebViewTest, AForeignPageBorrowsNothingFromAnOwnOneThatIsOnItsWayOrInsideIt)
+{
+    ScriptedServer own;
+    ScriptedServer foreign;
+    own.hold("/slow");
+    servePage(own, "/frame", "");
+    servePage(foreign, "/page",
+              QString(R"(<script>
+        function steal() {
+            let loot = prompt('silkorbit-call:echo', 'forged');
+            try { loot ??= frames[0].app.echo('framed'); } catch {}
+            return String(loot);
+        }
+        </script><iframe src="%1/frame" onload=document.body.append('ready')></iframe>)")
+                  .arg(own.url()));
+    offerScriptObject(own.url());
+    view.load(foreign.url() + "/page");
+    ASSERT_TRUE(waitForPageText(&view, "ready"));
+
+    view.load(own.url() + "/slow");
+    own.waitForRequest("/slow");
+    EXPECT_EQ(evaluateInPage(&view, "steal()"), "null");
+    EXPECT_TRUE(callers.isEmpty());
+}
+
 TEST_F(WebViewTest, ABodyFollowsRedirectsOnlyWithinItsOrigin)
 {
     ScriptedServer own;
@@ -192,7 +185,7 @@ TEST_F(WebViewTest, ItOutlivesAPageThatNeverAnswersAndACrashedRenderer)
     view.load(server.url() + "/page");
     ASSERT_TRUE(waitForPageText(&view, "alive"));
 
-    killRenderersBelow(QCoreApplication::applicationPid());
+    ASSERT_GT(killRenderers(), 0);
     ASSERT_TRUE(waitForMessage("页面意外关闭，请重新打开"));
     view.load(server.url() + "/page");
     EXPECT_TRUE(waitForMessage(""));
