@@ -1,8 +1,10 @@
 #include "platform/image/ImageViewer.h"
 
+#include "platform/ui/TapRecognizer.h"
 #include "support/Ui.h"
 
 #include <QPainter>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -36,4 +38,15 @@ TEST(ImageViewer, MagnifiesAndMovesAPictureAndClosesOnlyOnATap)
     Ui::tapAt(left);
     Ui::settle();
     EXPECT_FALSE(viewer);
+}
+
+TEST(ImageViewer, StaysOpenAfterADoubleClickOnThePicture)
+{
+    auto* screen = new ViewController;
+    const auto open = [] { ImageViewer::show(QImage(4, 4, QImage::Format_RGB32), {}); };
+    TapRecognizer::attach(screen, {screen, open});
+    Ui::showScreen(screen);
+    QTest::mouseDClick(PhoneWindow::shared().windowHandle(), Qt::LeftButton, {}, Ui::centreOf(screen));
+    Ui::settle();
+    EXPECT_TRUE(PhoneWindow::shared().topOverlay());
 }
