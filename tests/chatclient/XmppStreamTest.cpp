@@ -88,9 +88,9 @@ TEST(XmppStream, GivesThePasswordOnlyToAServerThatProvesItsName)
         SCOPED_TRACE(testing::Message() << given.domain << ' ' << int(given.tls) << ' ' << given.refusal);
         Impostor server(sandbox, given.tls, given.refusal);
         std::optional<XmppStream::End> end;
-        const auto* stream = new XmppStream(
-            {server.address(), QString("1@") + given.domain, "secret", sandbox.settings().caFile});
-        QObject::connect(stream, &XmppStream::ended, &server, [&](XmppStream::End how) { end = how; });
+        XmppStream::open(
+            {server.address(), QString("1@") + given.domain, "secret", sandbox.settings().caFile},
+            {.ended = {&server, [&](XmppStream::End how) { end = how; }}});
         ASSERT_TRUE(Ui::waitUntil([&] { return end.has_value(); }));
         EXPECT_EQ(server.gotPassword, given.getsPassword);
         EXPECT_EQ(end, given.end);
@@ -101,7 +101,7 @@ TEST(XmppStream, CanBeClosedInAHandshakeThatNeverEnds)
 {
     const SandboxProcess sandbox;
     Impostor server(sandbox, Impostor::Tls::Stalled, {});
-    const QPointer stream = new XmppStream({server.address(), "1@members.localhost", "secret"});
+    const QPointer stream = XmppStream::open({server.address(), "1@members.localhost", "secret"}, {});
     ASSERT_TRUE(Ui::waitUntil([&] { return server.gotHandshake; }));
     stream->close();
     EXPECT_TRUE(Ui::waitUntil([&] { return stream.isNull(); }));

@@ -61,8 +61,10 @@ qint64 UserDefaults::integer(const QString& key)
 
 void UserDefaults::setValue(const QString& key, const QVariant& value)
 {
-    valuesFor(key).insert(key, value.typeId() == QMetaType::Int ? QVariant(value.toLongLong()) : value);
-    save(key);
+    const QVariant stored = value.typeId() == QMetaType::Int ? QVariant(value.toLongLong()) : value;
+    const QVariant earlier = std::exchange(valuesFor(key)[key], stored);
+    if (earlier.typeId() != stored.typeId() || earlier != stored)
+        save(key);
 }
 
 void UserDefaults::remove(const QString& key)

@@ -67,16 +67,15 @@ bool XmppLink::isFromServer(const XmlElement& stanza) const
 void XmppLink::send(const XmlElement& stanza)
 {
     if (m_open && m_stream)
-        m_stream->send(stanza);
+        m_stream->send(stanza.toXml());
 }
 
 void XmppLink::attempt()
 {
     m_retry.stop();
-    m_stream = new XmppStream(m_account);
-    connect(m_stream, &XmppStream::opened, this, &XmppLink::handleOpened);
-    connect(m_stream, &XmppStream::received, this, &XmppLink::handleStanza);
-    connect(m_stream, &XmppStream::ended, this, &XmppLink::handleEnd);
+    m_stream = XmppStream::open(m_account, {.opened = {this, &XmppLink::handleOpened},
+                                            .received = {this, &XmppLink::handleStanza},
+                                            .ended = {this, &XmppLink::handleEnd}});
     m_attemptLimit.startOnce(attemptLimit, {this, &XmppLink::drop});
 }
 

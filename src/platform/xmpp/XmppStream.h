@@ -1,12 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
 #include "platform/xmpp/XmlElement.h"
 
-#include <QMutex>
 #include <QThread>
-
-#include <atomic>
-#include <functional>
 
 struct XmppAccount {
     QString server; ///< host:port
@@ -16,38 +13,37 @@ struct XmppAccount {
 };
 
 /// One connection to an XMPP server over verified TLS, from the first packet to its end.
-/// libstrophe blocks in name look-ups and handshakes, so it runs on this thread; the signals come on the main
-/// one.
+/// libstrophe blocks in name look-ups and handshakes, so it runs on this thread.
 class XmppStream : public QThread {
-    Q_OBJECT
-
 public:
     enum class End { Dropped, PasswordRefused, Conflict };
 
+    /// Called later, on the main thread.
+    struct Listener {
+        Callback<const QString&> opened; ///< With the bound address.
+        Callback<const XmlElement&> received;
+        Callback<End> ended;
+    };
+
     /// Starts to connect. The stream deletes itself after its end; hold it in a `QPointer`.
-    explicit XmppStream(XmppAccount account);
-    ~XmppStream() override;
+    /// Without the plug-in there is none, and the listener hears of a drop.
+    static XmppStream* open(const XmppAccount& account, const Listener& listener);
 
     /// Only once the stream has opened.
-    void send(const XmlElement& stanza);
-    /// Returns at once; no signal follows.
-    void close();
+    virtual void send(const QByteArray& xml) = 0;
+    /// Returns at once; the listener hears no more.
+    virtual void close() = 0;
 
-signals:
-    void opened(const QString& boundAddress);
-    void received(const XmlElement& stanza);
-    void ended(XmppStream::End end);
-
-private:
-    class Worker;
-
-    void run() override;
-    void wake() const;
-
-    const XmppAccount m_account;
-    const int m_wakeUp; ///< An event descriptor that interrupts the worker's wait.
-    std::atomic_bool m_closed = false;
-    QMutex m_mutex;
-    QByteArray m_outgoing; ///< Guarded by the mutex.
-    int m_socket = -1;     ///< A duplicate of libstrophe's own; written by the worker, under the mutex.
+protected:
+    using QThread::QThread;
 };
+
+/// A plug-in, because libstrophe and OpenSSL would add a tenth to the time before the first frame.
+class XmppPlugin {
+public:
+    virtual ~XmppPlugin() = default;
+    virtual XmppStream* open(const XmppAccount& account, const XmppStream::Listener& listener) = 0;
+};
+
+#define XmppPlugin_iid "org.silkorbit.XmppPlugin/1"
+Q_DECLARE_INTERFACE(XmppPlugin, XmppPlugin_iid)
