@@ -8,6 +8,9 @@
 #include "support/ChatTest.h"
 #include "support/Relay.h"
 
+#include <QFile>
+#include <QLabel>
+
 /// The line to the chat server can be cut, and the test answers for the object store.
 class SendingTest : public ChatTest {
 protected:

@@ -15,6 +15,8 @@
 #include "shell/LoginAndRegistViewController.h"
 #include "support/ChatTest.h"
 
+#include <QApplication>
+
 class TranscriptTest : public ChatTest {
 protected:
     static QStringList numbers(int first, int last)

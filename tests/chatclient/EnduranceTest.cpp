@@ -1,6 +1,8 @@
 #include "platform/core/Files.h"
 #include "support/ChatClientTest.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <unistd.h>

@@ -4,6 +4,7 @@
 #include "support/MediaFiles.h"
 
 #include <QImageReader>
+#include <QLabel>
 
 /// The input bar in the real chat screen, with the sandbox's devices.
 using ComposeJourney = ChatTest;

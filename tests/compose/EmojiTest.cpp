@@ -7,6 +7,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextView.h"
 
+#include <QLabel>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 

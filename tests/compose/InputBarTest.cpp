@@ -9,6 +9,9 @@
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/TextView.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+
 using enum StatusOfKeyboard;
 using testing::ElementsAre;
 using testing::IsEmpty;

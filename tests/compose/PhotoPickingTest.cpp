@@ -3,6 +3,7 @@
 #include "platform/picker/PhotoLibraryController.h"
 #include "platform/ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QThreadPool>
 
 using testing::ElementsAre;

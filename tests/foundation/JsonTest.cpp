@@ -6,6 +6,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -128,3 +130,5 @@ TEST(R5Json, FiltersListsAndLeavesWhatItDoesNotKnow)
 }
 
 #include "JsonTest.moc"
+
+#include <QCoreApplication>

@@ -7,6 +7,8 @@
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 class MUpToFileTest : public testing::Test {

@@ -12,6 +12,7 @@
 #include "support/NumberList.h"
 #include "support/Ui.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 

@@ -13,7 +13,9 @@
 #include "support/AppTest.h"
 #include "support/Staff.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gmock/gmock.h>
 

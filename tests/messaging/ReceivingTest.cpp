@@ -13,6 +13,8 @@
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
+#include <QFile>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;

@@ -3,6 +3,8 @@
 #include "platform/ui/Application.h"
 #include "support/AppTest.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "places/MapServers.h"
 
+#include <QCoreApplication>
+
 using OneShotLocation = MapServers;
 
 TEST_F(OneShotLocation, ReportsOnceAndLocksEveryInstanceForFiveMinutes)

@@ -3,6 +3,7 @@
 #include "platform/map/MapKit.h"
 #include "platform/net/Http.h"
 
+#include <QCoreApplication>
 #include <QWheelEvent>
 
 namespace {

@@ -7,7 +7,9 @@
 #include "platform/ui/Images.h"
 #include "platform/ui/TextField.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 
 using testing::ElementsAre;
 using testing::IsEmpty;

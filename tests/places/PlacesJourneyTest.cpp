@@ -9,6 +9,9 @@
 #include "platform/net/Http.h"
 #include "support/ChatTest.h"
 
+#include <QCoreApplication>
+#include <QJsonDocument>
+
 using PlacesJourney = ChatTest;
 
 namespace {

@@ -7,6 +7,10 @@
 #include "support/MediaFiles.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using Source = ImagePickerController::Source;

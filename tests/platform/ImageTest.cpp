@@ -4,6 +4,7 @@
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <gmock/gmock.h>

@@ -4,6 +4,8 @@
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;

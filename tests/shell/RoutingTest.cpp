@@ -16,6 +16,7 @@
 #include "support/Staff.h"
 #include "support/WebPages.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>

@@ -11,6 +11,8 @@
 #include "whole/ConsoleRecording.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
 
 #include <gmock/gmock.h>
 

@@ -12,9 +12,7 @@ struct TileId {
     int x = 0;
     int y = 0;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the comparison with 0 in the generated body for a
-    // pointer.
-    auto operator<=>(const TileId&) const = default;
+    auto operator<=>(const TileId&) const = default; // NOLINT(modernize-use-nullptr): it compares with 0.
 };
 
 struct PlacedTile {
