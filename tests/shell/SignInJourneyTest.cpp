@@ -13,8 +13,10 @@ TEST_F(SignInJourney, ADemoCardReachesTheThreeTabs)
     Ui::find("onlineToBuy");
     Ui::waitForReplies();
     Ui::screenshot("sign-in");
+    const UserModel& visitor = UserModel::shareManager();
     signIn();
     EXPECT_EQ(UserModel::shareManager().name, "林知远");
+    EXPECT_EQ(visitor.name, "");
     for (const char* tab : {"特权", "管家", "我"})
         EXPECT_TRUE(Ui::shows(tab)) << tab;
 }

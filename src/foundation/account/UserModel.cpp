@@ -5,10 +5,27 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 
+#include <list>
+
+namespace {
+
+/// The current record is the last. The earlier ones stay, so that no reference to a record ever dangles.
+std::list<UserModel>& records()
+{
+    static std::list<UserModel> all(1);
+    return all;
+}
+
+} // namespace
+
 UserModel& UserModel::shareManager()
 {
-    static UserModel current;
-    return current;
+    return records().back();
+}
+
+void UserModel::makeCurrent(const UserModel& member)
+{
+    records().push_back(member);
 }
 
 void UserModel::setAvatar(const QString& avatar)

@@ -28,7 +28,7 @@ class UserModel : public TopModel {
     Q_PROPERTY(bool oldPs MEMBER oldPs)
 
 public:
-    /// The current record. A sign-in replaces all its values, and a sign-out empties it.
+    /// The current record. A sign-in puts a new one in its place, and a sign-out empties it.
     static UserModel& shareManager();
 
     QList<Bulter> toUserIds; ///< The member's butlers.
@@ -88,5 +88,7 @@ public:
     static void loginFail();
 
 private:
+    static void makeCurrent(const UserModel& member);
+
     QString m_avatar;
 };

@@ -105,7 +105,7 @@ bool UserModel::loginSuccess(const QJsonValue& reply)
         return false;
     }
     endSession();
-    shareManager() = *member;
+    makeCurrent(*member);
     SessionDelegate::shared().adoptButlers(member->toUserIds);
     PushClient::shared().bindAlias(member->cardNum);
     Clock::post({session(), [] { SessionDelegate::shared().showMainViewController(); }});
