@@ -187,8 +187,9 @@ TEST_F(Picker, WithNoNamedPlaceNearbyThePointItselfIsSent)
     server.respond("/reverse", collection({feature("", 7)}));
     openAndLocate();
 
-    EXPECT_THAT(rows(), ElementsAre("/某市东区长街7*"));
+    EXPECT_THAT(rows(), ElementsAre("/东区长街7*"));
     send();
+    EXPECT_THAT(chat->addresses, ElementsAre("某市东区长街7"));
     EXPECT_EQ(chat->point, home);
 }
 

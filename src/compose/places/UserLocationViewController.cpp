@@ -40,8 +40,11 @@ constexpr auto resizeDuration = 200ms;
 /// The first row stands for "here": the nearest place without its name, or else the point itself.
 QList<MapPlace> rowsOf(const ReverseGeocodeResult& result)
 {
-    MapPlace here = result.places.value(
-        0, {.address = result.address, .city = result.city, .coordinate = result.location});
+    // A row's address goes without the city, which the send puts in front of it.
+    const QString address =
+        result.address.startsWith(result.city) ? result.address.sliced(result.city.size()) : result.address;
+    MapPlace here =
+        result.places.value(0, {.address = address, .city = result.city, .coordinate = result.location});
     here.name.clear();
     return QList{here} + result.places;
 }
