@@ -44,6 +44,32 @@ TEST_F(MapViewer, MarksThePointAndStaysThereWhenTheMembersPositionArrives)
     EXPECT_EQ(map->annotations()[0].title, "某市东区长街1");
 }
 
+TEST_F(MapViewer, AGeocoderThatFailsLeavesNoMarkerAndOneThatKnowsNothingAnUntitledOne)
+{
+    const struct {
+        QByteArray body;
+        int status;
+        QStringList titles;
+    } cases[] = {{collection({feature("甲馆", 1)}), 500, {}},
+                 {"<html>", 200, {}},
+                 {R"({"features":{}})", 200, {}},
+                 {collection({}), 200, {""}}};
+    int asked = 0;
+    for (const auto& [body, status, titles] : cases) {
+        SCOPED_TRACE(body.data());
+        server.respond("/reverse", body, status);
+        MapView* map = open(house(40));
+        server.waitForRequest("/reverse", ++asked);
+        Ui::waitForReplies();
+
+        EXPECT_EQ(map->centerCoordinate(), house(40));
+        QStringList shown;
+        for (const PointAnnotation& annotation : map->annotations())
+            shown.append(annotation.title);
+        EXPECT_EQ(shown, titles);
+    }
+}
+
 TEST_F(MapViewer, APointOutOfRangeShowsNoPlaceAndAsksForNothing)
 {
     MapView* map = open({91, 500});
