@@ -100,7 +100,7 @@ TEST_F(MapViewer, FetchesEachVisibleTileOnceWithTheAccessKey)
     EXPECT_FALSE(map->isLoading());
 }
 
-TEST_F(MapViewer, GivesUpTilesThatLeaveTheViewAndThoseOfAClosedMap)
+TEST_F(MapViewer, GivesUpTilesThatLeaveTheViewAndThoseOfAHiddenOrClosedMap)
 {
     Clock::setPaused(true);
     server.hold(".png");
@@ -109,7 +109,15 @@ TEST_F(MapViewer, GivesUpTilesThatLeaveTheViewAndThoseOfAClosedMap)
     for (int step = 1; step <= 10; ++step)
         map->setCenterCoordinate(house(400 * step));
     Ui::settle();
-    EXPECT_EQ(Http::pendingCount(), MapCamera(house(4000), 17.5, map->size()).tilesIn(map->rect()).size());
+    const qsizetype inSight = MapCamera(house(4000), 17.5, map->size()).tilesIn(map->rect()).size();
+    EXPECT_EQ(Http::pendingCount(), inSight);
+
+    Ui::screen<MapViewController>()->push(new ViewController);
+    Ui::settle();
+    EXPECT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));
+    Ui::goBack();
+    Ui::settle();
+    EXPECT_EQ(Http::pendingCount(), inSight);
 
     Ui::goBack();
     EXPECT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));

@@ -106,6 +106,7 @@ void MapView::showEvent(QShowEvent*)
 void MapView::hideEvent(QHideEvent*)
 {
     m_locationService.stop();
+    m_tiles.show({}); // Under another screen nothing is in sight.
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
