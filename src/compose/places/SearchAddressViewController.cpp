@@ -11,6 +11,7 @@ namespace {
 
 constexpr int roomBesideField = 74;
 constexpr int fieldHeight = 30;
+constexpr int fieldFontSize = 15;
 constexpr int fieldCornerRadius = 4;
 constexpr int textInset = 32;
 constexpr QRect iconFrame(8, 7, 16, 16);
@@ -49,6 +50,7 @@ void SearchAddressViewController::buildSearchField()
     m_txfSearch->setObjectName("txfSearch");
     m_txfSearch->resize(width() - roomBesideField, fieldHeight);
     m_txfSearch->setPlaceholderText("搜索地点");
+    m_txfSearch->setFontSize(fieldFontSize);
     m_txfSearch->setBackgroundColor(Theme::surface);
     m_txfSearch->setBorder(0.5, fieldBorder);
     m_txfSearch->setCornerRadius(fieldCornerRadius);
