@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -147,12 +149,20 @@ bool waitUntilDrawn(WebView* view)
 
 bool waitUntilPainted(WebView* view)
 {
-    return waitUntilDrawn(view) && Ui::waitUntil([view] {
-               const QImage shown = view->grab().toImage();
-               QImage blank = shown;
-               blank.fill(shown.pixelColor(0, 0));
-               return shown != blank;
-           });
+    // What the renderer has drawn reaches the window a little later, so the picture must also hold still.
+    const auto isSettled = [view, before = QImage()]() mutable {
+        const QImage shown = view->grab().toImage();
+        QImage blank = shown;
+        blank.fill(shown.pixelColor(0, 0));
+        return shown != blank && std::exchange(before, shown) == shown;
+    };
+    return waitUntilDrawn(view) && waitInPage(view, R"(
+        if (!window.testRedraw) {
+            testRedraw = {frames: 0};
+            (function count() { requestAnimationFrame(() => ++testRedraw.frames < 3 && count()); })();
+        }
+        testRedraw.frames >= 3 && !(testRedraw = null))")
+           && Ui::waitUntil(isSettled);
 }
 
 void clickElement(WebView* view, const QString& selector)

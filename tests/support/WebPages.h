@@ -23,7 +23,8 @@ QString pageText(WebView* view);
 [[nodiscard]] bool waitForPageText(WebView* view, const QString& text);
 /// Until then the engine drops input.
 [[nodiscard]] bool waitUntilDrawn(WebView* view);
-/// Waits until the window shows more of the page than its background, as a screenshot needs.
+/// Waits until the window shows the page as it now is, and more of it than its background, as a screenshot
+/// needs.
 [[nodiscard]] bool waitUntilPainted(WebView* view);
 
 /// Waits for the element, scrolls it into view and clicks it with the mouse.
