@@ -62,8 +62,15 @@ TEST_F(SignInScreen, ADoubleTapSignsInOnce)
 
 TEST_F(SignInScreen, AReplyWithoutAMemberIsAFailedSignIn)
 {
-    for (const QJsonValue& data : {QJsonValue(), QJsonValue("text"), QJsonValue(QJsonArray{memberData()}),
-                                   QJsonValue(QJsonObject{{"id", "1001"}})}) {
+    const auto with = [](const char* key, const QJsonValue& value) {
+        QJsonObject member = memberData();
+        member[key] = value;
+        return member;
+    };
+    for (const QJsonValue& data :
+         {QJsonValue(), QJsonValue("text"), QJsonValue(QJsonArray{memberData()}),
+          QJsonValue(QJsonObject{{"id", "1001"}}), QJsonValue(with("token", QJsonObject{{"a", 1}})),
+          QJsonValue(with("token", 5)), QJsonValue(with("id", QJsonArray{1001}))}) {
         server.succeed("/user/login", data);
         submitCard(DemoCards::complete);
         Ui::waitForReplies();

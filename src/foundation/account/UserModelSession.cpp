@@ -61,6 +61,17 @@ void connectMessaging(const UserModel& member)
         {{session(), UserModel::imConnectSuccess}, {session(), refused}, {session(), refused}});
 }
 
+/// The member's data, when it names a member and a session. A token or an id that arrives as a list or an
+/// object would be mapped to its printed form, which names nobody.
+std::optional<UserModel> memberOf(const QJsonValue& data)
+{
+    const bool named = data["id"].isString() || data["id"].isDouble();
+    if (!named || !data["token"].isString())
+        return std::nullopt;
+    auto member = R5Json::modelFromDictionary<UserModel>(data);
+    return member && !member->token.isEmpty() && !member->id.isEmpty() ? member : std::nullopt;
+}
+
 void presentBindingPage(const UserModel& member)
 {
     using Page = SessionDelegate::BindingPage;
@@ -98,9 +109,8 @@ HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& f
 
 bool UserModel::loginSuccess(const QJsonValue& reply)
 {
-    const auto member =
-        reply["data"].isObject() ? R5Json::modelFromDictionary<UserModel>(reply["data"]) : std::nullopt;
-    if (!member || member->token.isEmpty() || member->id.isEmpty()) {
+    const auto member = memberOf(reply["data"]);
+    if (!member) {
         StatusOverlay::showError(reply.isObject() ? unknownErrorText : "发送位置错误，请重新下载");
         return false;
     }
