@@ -6,6 +6,7 @@
 #include "support/Ui.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 
 #include <gmock/gmock.h>
 
@@ -16,8 +17,10 @@ namespace {
 /// The real executable, on this test's data folder.
 class Executable {
 public:
-    explicit Executable(const QStringList& arguments)
+    explicit Executable(const QStringList& arguments,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QCoreApplication::applicationDirPath() + "/silkorbit",
                         QStringList{"--data-dir", Files::home()} + arguments);
@@ -60,6 +63,27 @@ TEST(Executable, WhatKeepsItFromStartingIsSaidInOneLine)
     };
     for (const auto& [arguments, named] : cases) {
         Executable application(arguments);
+        EXPECT_EQ(application.exitStatus(), 2);
+        EXPECT_EQ(application.output().count('\n'), 1) << application.output().toStdString();
+        EXPECT_THAT(application.output().toStdString(), HasSubstr(named));
+    }
+}
+
+TEST(Executable, WithoutADisplayItSaysSoInOneLine)
+{
+    const QString settings = Files::home() + "/good.conf";
+    ASSERT_TRUE(Files::write(settings, "baseURL=https://api.example"));
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        bare.remove(name);
+    QProcessEnvironment stale = bare;
+    stale.insert("DISPLAY", ":4093");
+    const std::pair<QProcessEnvironment, const char*> cases[] = {
+        {bare, "there is no display"},
+        {stale, "cannot open the display :4093"},
+    };
+    for (const auto& [environment, named] : cases) {
+        Executable application({"--config", settings}, environment);
         EXPECT_EQ(application.exitStatus(), 2);
         EXPECT_EQ(application.output().count('\n'), 1) << application.output().toStdString();
         EXPECT_THAT(application.output().toStdString(), HasSubstr(named));

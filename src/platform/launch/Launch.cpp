@@ -24,6 +24,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -63,6 +64,26 @@ bool hasDisplay()
 {
     return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+/// Qt aborts, in several lines, when the X display that it is to use does not answer.
+bool xDisplayAnswers()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool usesX =
+        (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) || platform.startsWith("xcb");
+    if (!usesX || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+QString whyNoDisplay()
+{
+    return hasDisplay() ? "cannot open the display " + qEnvironmentVariable("DISPLAY")
+                        : "there is no display to open the window on";
 }
 
 /// Returns what is wrong, or nothing.
@@ -116,7 +137,7 @@ int runApplication(int argc, char** argv, const QString& displayName, const Dele
     QGuiApplication::setDesktopFileName("silkorbit");
 
     // Help, a wrong option and a hand-over need no display.
-    const bool display = hasDisplay();
+    const bool display = hasDisplay() && xDisplayAnswers();
     // The font configuration takes as long to read as the display takes to open, so they go side by side.
     const std::jthread fonts(FcInit);
     const std::unique_ptr<QCoreApplication> qt(display ? new QApplication(argc, argv)
@@ -139,5 +160,5 @@ int runApplication(int argc, char** argv, const QString& displayName, const Dele
         return outcome == HandedOver ? 0 : refuse("the application is running but does not answer");
     if (const QString error = loadSettings(options.value("config")); !error.isEmpty())
         return refuse(error);
-    return display ? run(instance, url, makeDelegate) : refuse("there is no display to open the window on");
+    return display ? run(instance, url, makeDelegate) : refuse(whyNoDisplay());
 }
