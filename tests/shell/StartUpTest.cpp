@@ -100,6 +100,9 @@ TEST_F(StartUp, TheOwnTabFillsInWhenTheSignInAnswers)
     Ui::tap("tab2");
     server.waitForRequest("/user/info", 2);
     EXPECT_FALSE(Ui::shows("88880001"));
+    EXPECT_TRUE(Ui::visibleWidgets([](QWidget* widget) {
+                    return widget->objectName() == "membershipButton";
+                }).isEmpty());
 
     server.waitForRequest("/user/token/login").succeed(memberData());
     EXPECT_TRUE(Ui::waitForText("88880001"));

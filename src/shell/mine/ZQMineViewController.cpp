@@ -122,6 +122,8 @@ void ZQMineViewController::showMember()
     const UserModel& member = UserModel::shareManager();
     m_cardNumberLabel->setText(member.cardNum);
     m_membershipButton->setText(member.membership);
+    // Until a sign-in by the stored token has answered, the level is not known.
+    m_membershipButton->setVisible(!member.membership.isEmpty());
     const int needed = std::min(m_membershipButton->sizeHint().width() + 2 * membershipPadding, width());
     centre(m_membershipButton, membershipTop, membershipSize.expandedTo({needed, 0}));
 }
