@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ double median(QList<double> values)
 struct Starts {
     QList<double> milliseconds;
     QList<double> mebibytes;
+    QSet<QString> plugins; ///< Of the application's own, those that any start had loaded by its first frame.
 
     void add(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
     {
@@ -46,10 +48,14 @@ struct Starts {
         milliseconds += static_cast<double>(watch.nsecsElapsed()) / 1e6;
         process.waitForFinished();
 
-        const auto report = QRegularExpression(R"(painted (\d+))").match(output);
+        const auto report = QRegularExpression(R"(painted (\d+) (\S+))").match(output);
         if (!report.hasMatch())
             throw std::runtime_error(program.toStdString() + " painted nothing: " + output.toStdString());
         mebibytes += report.captured(1).toDouble() / 1024;
+        for (const QString& plugin : report.captured(2).split(',')) {
+            if (plugin != "-")
+                plugins.insert(plugin);
+        }
     }
 };
 
@@ -95,6 +101,8 @@ TEST_F(StartUp, OnADisplayTheSignInScreenComesNearlyAsSoonAsAnEmptyWindow)
                 median(baseline.milliseconds), "ms", 1.5);
     reportRatio("peak memory at the sign-in screen", median(application.mebibytes),
                 median(baseline.mebibytes), "MiB", 2);
+    reportLimit("web plug-in loaded by the painted sign-in screen", application.plugins.contains("web.so"),
+                "", 0);
 }
 
 /// No member starts it so, but without a window system's share this shows the application's own cost most

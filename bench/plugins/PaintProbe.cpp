@@ -1,5 +1,6 @@
-// Preloaded into a Qt program, this prints "painted <peak memory in KiB>" once the first frame is complete,
-// and ends the program. So the measured program is the very one that ships.
+// Preloaded into a Qt program, this prints "painted <peak memory in KiB> <plug-ins>" once the first frame is
+// complete, and ends the program. So the measured program is the very one that ships. The plug-ins are the
+// application's own that are loaded by then, such as "web.so", joined by commas, or "-" for none.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,12 +11,30 @@
 
 namespace {
 
+QByteArray read(const char* path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray loadedPlugins()
+{
+    const QByteArray folder = "/" SILKORBIT_PLUGIN_FOLDER "/";
+    QByteArrayList names;
+    for (const QByteArray& line : read("/proc/self/maps").split('\n')) {
+        const qsizetype at = line.lastIndexOf(folder);
+        const QByteArray name = at < 0 ? QByteArray() : line.sliced(at + folder.size());
+        if (!name.isEmpty() && !names.contains(name))
+            names += name;
+    }
+    return names.isEmpty() ? "-" : names.join(',');
+}
+
 void report()
 {
-    QFile status("/proc/self/status");
-    const QByteArray text = status.open(QFile::ReadOnly) ? status.readAll() : QByteArray();
-    const QByteArray peak = text.mid(text.indexOf("VmHWM:")).simplified().split(' ').value(1);
-    std::fprintf(stderr, "painted %s\n", peak.constData());
+    const QByteArray status = read("/proc/self/status");
+    const QByteArray peak = status.mid(status.indexOf("VmHWM:")).simplified().split(' ').value(1);
+    std::fprintf(stderr, "painted %s %s\n", peak.constData(), loadedPlugins().constData());
     std::_Exit(EXIT_SUCCESS);
 }
 
