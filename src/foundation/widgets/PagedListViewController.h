@@ -32,6 +32,8 @@ protected:
 
     void creatNoDataBackView();
     void nilNoDataBackView();
+    /// There while the member has nothing at all.
+    ZQNoDataBackView* noDataBackView() const { return m_noDataBackView; }
 
 private:
     void refresh();

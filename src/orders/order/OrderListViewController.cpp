@@ -1,11 +1,13 @@
 #include "orders/order/OrderListViewController.h"
 
 #include "foundation/util/Json.h"
+#include "foundation/widgets/ZQNoDataBackView.h"
 #include "orders/order/MOrder.h"
 #include "orders/order/OrderDetailViewController.h"
 #include "orders/order/OrderStyle.h"
 #include "orders/order/OrderViewTableViewCell.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ void OrderListViewController::viewDidLoad()
     gap->resize(width(), topGap);
     tableView()->setTableHeaderView(gap);
     NotificationCenter::observe(NotificationOrderStatus, this, &OrderListViewController::adoptOrder);
+    connect(&pager(), &Pager::firstPageArrived, this, &OrderListViewController::darkenNoDataBackView);
 }
 
 void OrderListViewController::appendRecords(const QJsonArray& list)
@@ -53,6 +56,15 @@ void OrderListViewController::didSelectRow(IndexPath indexPath)
     auto* detail = new OrderDetailViewController;
     detail->getOrderDetail(m_dataMutableArray[indexPath.row].id.toLongLong());
     push(detail);
+}
+
+// A member without orders still sees the dark page of the orders.
+void OrderListViewController::darkenNoDataBackView()
+{
+    if (ZQNoDataBackView* empty = noDataBackView()) {
+        empty->setBackgroundColor(Qt::transparent);
+        empty->showLabel()->setTextColor(OrderStyle::text);
+    }
 }
 
 void OrderListViewController::adoptOrder(const QVariant& order)

@@ -29,6 +29,7 @@ protected:
 
 private:
     void adoptOrder(const QVariant& order);
+    void darkenNoDataBackView();
 
     QList<OrderListModel> m_dataMutableArray;
 };
