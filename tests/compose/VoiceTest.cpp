@@ -4,6 +4,7 @@
 #include "compose/media/VolView.h"
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -104,6 +105,7 @@ TEST_F(Voice, LiftingTheFingerOutsideCancelsAndComingBackDoesNot)
     Ui::moveTo(above);
     Clock::advance(200ms);
     EXPECT_EQ(overlay(), "recordcancel, 松开取消发送");
+    EXPECT_EQ(part<Button>("btnOfVoice")->text(), "松开 取消");
     Ui::screenshot("input-bar-cancelling");
     Ui::release(above);
     EXPECT_TRUE(Ui::shows("会话已经取消"));
@@ -114,6 +116,7 @@ TEST_F(Voice, LiftingTheFingerOutsideCancelsAndComingBackDoesNot)
     Ui::moveTo(onButton);
     Clock::advance(200ms);
     EXPECT_EQ(overlay(), "vol8, 上划取消发送");
+    EXPECT_EQ(part<Button>("btnOfVoice")->text(), "松开 发送");
     Ui::release(onButton);
     EXPECT_EQ(owner->clips.size(), 1);
 }

@@ -162,6 +162,8 @@ QString PressToTalk::getImageNameByVol()
 
 void PressToTalk::showImgVol(const QString& imageName)
 {
+    // The button, too, says what lifting the finger will do.
+    m_btnOfVoice->setText(m_isVolImg ? "松开 发送" : "松开 取消");
     m_aVolView->imgv->setImageName(imageName);
     m_aVolView->lbl->setBackgroundColor(m_isVolImg ? Qt::transparent : cancelHintColor);
     if (m_isVolImg)
