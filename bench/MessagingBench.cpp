@@ -1,10 +1,11 @@
+#include "ChatVc/ChatViewController.h"
+#include "ChatVc/TableviewDelegateQmr.h"
 #include "Measure.h"
 #include "foundation/account/UserModel.h"
 #include "messaging/MRCIM.h"
 #include "messaging/Mbulter.h"
 #include "platform/chat/MessagingClient.h"
-#include "support/AppTest.h"
-#include "support/Staff.h"
+#include "support/ChatTest.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -83,7 +84,7 @@ TEST(History, Page)
     MessagingClient::shared().logout();
 }
 
-class Messaging : public AppTest {
+class Messaging : public ChatTest {
 protected:
     Messaging()
     {
@@ -91,22 +92,38 @@ protected:
         signIn();
         Ui::waitForReplies();
     }
+
+    /// While the member was away, the butler wrote a thousand times.
+    double longestStallUnderBacklog(const std::function<bool()>& takenIn)
+    {
+        QString stanzas;
+        for (int number = 0; number < backlog; ++number)
+            stanzas += staff.text(QString("第%1条留言").arg(number));
+        MessagingClient& client = MessagingClient::shared();
+        client.logout();
+        staff.send(stanzas);
+
+        const UserModel& member = UserModel::shareManager();
+        return longestStall([&] { client.connectWithToken(member.id, member.token, {}); }, takenIn);
+    }
 };
 
 TEST_F(Messaging, Backlog)
 {
-    Staff staff(sandbox);
-    QString stanzas;
-    for (int number = 0; number < backlog; ++number)
-        stanzas += staff.text(QString("第%1条留言").arg(number));
-    MessagingClient& client = MessagingClient::shared();
-    client.logout();
-    staff.send(stanzas);
-
-    const UserModel& member = UserModel::shareManager();
-    const double stall = longestStall([&] { client.connectWithToken(member.id, member.token, {}); },
-                                      [&] { return client.message(backlog).has_value(); });
+    const double stall =
+        longestStallUnderBacklog([] { return MessagingClient::shared().message(backlog).has_value(); });
     reportLimit("messaging: longest stall under a backlog of 1,000", stall, "ms", 100);
+}
+
+/// The open chat shows each message as it is taken in.
+TEST_F(Messaging, BacklogInChat)
+{
+    openChat();
+    Ui::waitForReplies();
+    const int before = chat().transcript()->list().nbOfMsg();
+    const double stall = longestStallUnderBacklog(
+        [before] { return chat().transcript()->list().nbOfMsg() == before + backlog; });
+    reportLimit("messaging: the same, with the chat open", stall, "ms", 100);
 }
 
 TEST_F(Messaging, Idle)

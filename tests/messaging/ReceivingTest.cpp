@@ -10,6 +10,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/Settings.h"
 #include "platform/image/ImageCodec.h"
+#include "support/MediaFiles.h"
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
@@ -122,8 +123,9 @@ TEST_F(ReceivingTest, PicturesAreFetchedOneAtATimeAndABadOneIsSkipped)
 {
     server.hold("/first");
     server.respond("/garbage", "no picture");
+    server.respond("/huge", MediaFiles::hugePicture());
     server.respond("/last", picture(30));
-    for (const auto* key : {"first", "missing", "garbage", "last"})
+    for (const auto* key : {"first", "missing", "garbage", "huge", "last"})
         receive(ImageContent(key), "{}");
     receive(TextContent("不等图片"), "{}");
 
@@ -132,7 +134,7 @@ TEST_F(ReceivingTest, PicturesAreFetchedOneAtATimeAndABadOneIsSkipped)
     EXPECT_EQ(server.requests().size(), 1);
     first.respond(picture(10));
     ASSERT_TRUE(Ui::waitUntil([this] { return pictureSizes.size() == 2; }));
-    EXPECT_THAT(announced, ElementsAre(5, 1, 4));
+    EXPECT_THAT(announced, ElementsAre(6, 1, 5));
     EXPECT_THAT(pictureSizes, ElementsAre(QSize(10, 10), QSize(30, 30)));
 
     receive(ImageContent("last"), "{}");
