@@ -55,12 +55,13 @@ bool hasKind(const Bulter& butler)
     return butler.is(TargetType::Normal) || butler.is(TargetType::Manager);
 }
 
-void signOut(const QString& errorText)
+/// Without a butler the member can do nothing in the chat.
+void signOut()
 {
     UserModel::loginOut();
     MRCIM::shareManager().logout();
     SessionDelegate::shared().loginOutUnexpected("请重新登陆");
-    StatusOverlay::showError(errorText);
+    StatusOverlay::showError("获取管家失败");
 }
 
 } // namespace
@@ -157,7 +158,7 @@ void Mbulter::getChatTargetId()
     };
     const auto failed = [sameSession] {
         if (sameSession())
-            signOut("获取管家失败");
+            signOut();
     };
     TopModel::post(apiPathUserChatObject, {}, {this, succeeded}, {this, failed});
 }
@@ -167,7 +168,7 @@ void Mbulter::chatTargetIdRequestSucceeded(const QJsonObject& reply)
     QList<Bulter> butlers = R5Json::modelsFromArray<Bulter>(reply["data"]);
     butlers.removeIf([](const Bulter& butler) { return butler.targetId.isEmpty(); });
     if (butlers.isEmpty())
-        return signOut(unknownErrorText);
+        return signOut();
     UserModel::shareManager().toUserIds = butlers;
     arrBulterNow = butlers;
     setTargetTypeNow(m_targetTypeNow);

@@ -201,6 +201,7 @@ TEST_F(ButlerListTest, TheMemberIsSignedOutWhenItCannotBeHad)
     server.succeed("/user/chat/object", QJsonArray());
     returnToForeground();
     EXPECT_TRUE(Ui::screen<LoginAndRegistViewController>());
+    EXPECT_EQ(StatusOverlay::shared().text(), "获取管家失败");
 
     returnToForeground();
     EXPECT_EQ(server.requests("/user/chat/object").size(), 2);
