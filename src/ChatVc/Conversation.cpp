@@ -98,7 +98,7 @@ void Conversation::receive(const QVariant& announcement)
         return;
     if (belongsHere(*message))
         append(*message);
-    else
+    else if (!message->isHistory)
         countUnread();
 }
 

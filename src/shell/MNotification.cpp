@@ -55,7 +55,7 @@ void MNotification::sendLocalNotificationWhenAppIsInBackground(const QVariant& a
     printLog(QString("pageNow:") + (page ? page->metaObject()->className() : ""));
 
     const std::optional<ChatMessage> message = MRCIM::announcedMsg(announcement);
-    const auto* content = message ? message->contentAs<TextContent>() : nullptr;
+    const auto* content = message && !message->isHistory ? message->contentAs<TextContent>() : nullptr;
     if (!content)
         return;
     if (!MRCIM::isHiddenServeMsg(*message) || MRCIM::extraOf(*message)->value("show").toBool())
@@ -64,7 +64,8 @@ void MNotification::sendLocalNotificationWhenAppIsInBackground(const QVariant& a
 
 void MNotification::sendLocalNotificationWhenAppIsInBackgroundWhenGetMsgImg(const QVariant& announcement)
 {
-    if (const std::optional<ChatMessage> message = MRCIM::announcedMsg(announcement))
+    const std::optional<ChatMessage> message = MRCIM::announcedMsg(announcement);
+    if (message && !message->isHistory)
         readyToSendNow(pushTextImageMsg, message->senderUserId);
 }
 

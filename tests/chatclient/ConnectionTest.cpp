@@ -64,6 +64,8 @@ TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
 {
     staff.say("登录之前");
     connectClient();
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    EXPECT_TRUE(announced[0].isHistory) << "A new store is first filled with the past";
     EXPECT_THAT(textsUpToNow(), ElementsAre("登录之前"));
 
     Clock::setPaused(true);
@@ -79,6 +81,8 @@ TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
     line.setDown(false);
     Clock::setPaused(false);
     EXPECT_EQ(send(TextContent("还在吗")), 0) << "A send does not wait out the back-off";
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    EXPECT_FALSE(announced[0].isHistory);
     const QStringList missed = textsUpToNow();
     ASSERT_EQ(missed.size(), 20);
     EXPECT_EQ(missed.first() + missed.last(), "019");

@@ -146,12 +146,19 @@ TEST_F(MessagingTest, AButlerChangeTakesEffectAndAStrangerChangesNothing)
 
 TEST_F(MessagingTest, WhatWasSentWhileAwayArrivesAtTheNextSignIn)
 {
-    signIn();
-    AppDelegate::shared()->loginOutUnexpected({});
-    Ui::waitForReplies();
-    staff.say("您不在的时候");
+    // The member has read it on another phone: on this one it is history.
+    staff.say("在另一台手机上读过");
     signIn();
     waitForAnnouncements(1);
+    EXPECT_TRUE(announced[0].isHistory);
+    AppDelegate::shared()->loginOutUnexpected({});
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::msgUnreadBulterNormal(), 0);
+
+    staff.say("您不在的时候");
+    signIn();
+    waitForAnnouncements(2);
+    EXPECT_FALSE(announced[1].isHistory);
     EXPECT_EQ(UserModel::msgUnreadBulterNormal(), 1);
     EXPECT_GT(manager.getLastReciveMsgId(), 0);
 }

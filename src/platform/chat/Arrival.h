@@ -6,4 +6,5 @@
 struct Arrival {
     std::optional<StoredMessage> message; ///< None when it is nothing that this client takes.
     QString archiveId;                    ///< Its place in the server's archive; empty when it has none.
+    bool isHistory = false;               ///< See `ChatMessage::isHistory`.
 };

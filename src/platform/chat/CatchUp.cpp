@@ -34,6 +34,8 @@ CatchUp::CatchUp(XmppLink& link, MessageStore& store)
 void CatchUp::begin()
 {
     m_held.clear();
+    // A new store, on another device or in place of a lost file, is first filled with the past.
+    m_fillsHistory = !m_store.hasCaughtUp();
     // The link has already sent its presence, so whatever the archive's last page misses comes live.
     requestPage(m_store.archivePosition());
 }
@@ -53,6 +55,8 @@ void CatchUp::requestPage(const QString& after)
 void CatchUp::finish()
 {
     m_queryId.clear();
+    if (std::exchange(m_fillsHistory, false))
+        m_store.setCaughtUp();
     m_link.resetBackOff();
     for (const Arrival& arrival : std::exchange(m_held, {}))
         emit arrived(arrival);
@@ -84,7 +88,10 @@ void CatchUp::handleLive(const XmlElement& stanza)
 void CatchUp::handleArchived(const XmlElement& result)
 {
     const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
-    emit arrived(read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]));
+    Arrival arrival =
+        read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]);
+    arrival.isHistory = m_fillsHistory;
+    emit arrived(arrival);
 }
 
 void CatchUp::handlePageEnd(const XmlElement& reply)

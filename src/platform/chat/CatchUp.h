@@ -31,4 +31,5 @@ private:
     QString m_queryId; ///< Empty once the archive has been read.
     QString m_after;
     QList<Arrival> m_held; ///< Live messages that must not overtake the archive's.
+    bool m_fillsHistory = false;
 };

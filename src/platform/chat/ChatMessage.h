@@ -18,6 +18,9 @@ struct ChatMessage {
     qint64 sentTime = 0;                           ///< Milliseconds since 1970.
     qint64 receivedTime = 0;                       ///< When it reached this device; milliseconds since 1970.
     std::shared_ptr<const MessageContent> content; ///< Never null in a message from the client.
+    /// Received out of the server's archive into a store that had never caught up: what another device or a
+    /// lost file had seen, so no news.
+    bool isHistory = false;
 
     bool isOutgoing() const { return status != Status::Received; }
 

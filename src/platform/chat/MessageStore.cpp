@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int caughtUpMark = 1;
+
 // The bundled file "storage" is a database that holds the first table alone.
 constexpr std::array setUp{
     "PRAGMA journal_mode = WAL",
@@ -150,6 +152,21 @@ QString MessageStore::archivePosition()
 void MessageStore::setArchivePosition(const QString& archiveId)
 {
     run("REPLACE INTO ARCHIVE_POSITION VALUES (1, ?)", {archiveId});
+}
+
+bool MessageStore::hasCaughtUp()
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return false;
+    auto row = sqlite->query("PRAGMA user_version");
+    // A file with a position and no mark is older than the mark.
+    return (row.nextRow() && row.integer(0) == caughtUpMark) || !archivePosition().isEmpty();
+}
+
+void MessageStore::setCaughtUp()
+{
+    run(QString("PRAGMA user_version = %1").arg(caughtUpMark), {});
 }
 
 Sqlite* MessageStore::database()

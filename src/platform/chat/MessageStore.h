@@ -33,6 +33,9 @@ public:
     /// The id of the last entry of the server's archive that has been dealt with; empty before the first.
     QString archivePosition();
     void setArchivePosition(const QString& archiveId);
+    /// Whether the server's archive has once been read to its end into this file.
+    bool hasCaughtUp();
+    void setCaughtUp();
 
     /// Told when a damaged file gave way to an empty one.
     Callback<> replaced;
