@@ -1,5 +1,7 @@
 #include "support/ChatClientTest.h"
 
+#include <algorithm>
+
 using testing::ElementsAre;
 
 namespace {
@@ -86,6 +88,21 @@ TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
     const QStringList missed = textsUpToNow();
     ASSERT_EQ(missed.size(), 20);
     EXPECT_EQ(missed.first() + missed.last(), "019");
+}
+
+TEST_F(ChatConnection, ANewStoreIsFilledWithThePastAlsoWhenTheFirstCatchUpIsCutShort)
+{
+    constexpr int missed = 300; // More than a page of the archive.
+    QString stanzas;
+    for (int number = 0; number < missed; ++number)
+        stanzas += staff.text(QString::number(number));
+    staff.send(stanzas);
+    line.cutAfter(60'000);
+    EXPECT_EQ(connectClient(), "connected as 1001");
+    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == missed; }));
+    EXPECT_EQ(line.cuts(), 1);
+    EXPECT_TRUE(std::ranges::all_of(announced, &ChatMessage::isHistory));
+    EXPECT_EQ(textOf(announced.last()), QString::number(missed - 1));
 }
 
 TEST_F(ChatConnection, FailsASendWithinSecondsWhenNothingAnswers)

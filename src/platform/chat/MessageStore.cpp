@@ -159,9 +159,9 @@ bool MessageStore::hasCaughtUp()
     Sqlite* const sqlite = database();
     if (!sqlite)
         return false;
+    // A position alone does not do: a catch-up that was cut short leaves one.
     auto row = sqlite->query("PRAGMA user_version");
-    // A file with a position and no mark is older than the mark.
-    return (row.nextRow() && row.integer(0) == caughtUpMark) || !archivePosition().isEmpty();
+    return row.nextRow() && row.integer(0) == caughtUpMark;
 }
 
 void MessageStore::setCaughtUp()
