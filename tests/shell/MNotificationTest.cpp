@@ -85,3 +85,18 @@ TEST_F(MNotificationTest, WithTheChatOpenOnlyWhatTheMemberCannotSeeIsRaised)
     EXPECT_THAT(raised, ElementsAre("m1:另一位", "b1:在后台"));
     EXPECT_EQ(counts(), "tab , normal 0, manager 0, icon 1");
 }
+
+TEST_F(MNotificationTest, TheCountsAreKeptForTheirMemberAndNotShownToTheNext)
+{
+    receive(TextContent("一"), "b1");
+    receive(TextContent("二"), "m1");
+    ASSERT_EQ(counts(), "tab 2, normal 1, manager 1, icon 0");
+
+    AppDelegate::shared()->loginOutUnexpected({});
+    signIn();
+    EXPECT_EQ(counts(), "tab 2, normal 1, manager 1, icon 0");
+
+    AppDelegate::shared()->loginOutUnexpected({});
+    signIn({{"id", "2002"}, {"token", "token-2"}});
+    EXPECT_EQ(counts(), "tab , normal 0, manager 0, icon 0");
+}

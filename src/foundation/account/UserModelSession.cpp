@@ -72,6 +72,17 @@ std::optional<UserModel> memberOf(const QJsonValue& data)
     return member && !member->token.isEmpty() && !member->id.isEmpty() ? member : std::nullopt;
 }
 
+/// The unread counts outlive a sign-out, and are not for the next member on this device.
+void claimUnreadCounts(const QString& memberId)
+{
+    const QString counted = UserDefaults::text(DefaultsKey::unreadMember);
+    if (!counted.isEmpty() && counted != memberId) {
+        for (const char* key : {DefaultsKey::unreadNormal, DefaultsKey::unreadManager})
+            UserDefaults::setValue(key, qint64(0));
+    }
+    UserDefaults::setValue(DefaultsKey::unreadMember, memberId);
+}
+
 void presentBindingPage(const UserModel& member)
 {
     using Page = SessionDelegate::BindingPage;
@@ -116,6 +127,7 @@ bool UserModel::loginSuccess(const QJsonValue& reply)
     }
     endSession();
     makeCurrent(*member);
+    claimUnreadCounts(member->id);
     SessionDelegate::shared().adoptButlers(member->toUserIds);
     PushClient::shared().bindAlias(member->cardNum);
     Clock::post({session(), [] { SessionDelegate::shared().showMainViewController(); }});

@@ -71,6 +71,8 @@ inline constexpr auto helloWords = "HelloWords";
 inline constexpr auto helloWordsMember = "HelloWordsUserId";
 inline constexpr auto unreadManager = "msgnbUnreadManager";
 inline constexpr auto unreadNormal = "msgnbUnreadNormal";
+/// The id of the member whose messages `unreadManager` and `unreadNormal` count.
+inline constexpr auto unreadMember = "msgnbUnreadUserId";
 inline constexpr auto firstRun = "isFisrtLogin";
 inline constexpr auto postponedVersion = "cancelButtonTitle";
 inline constexpr auto defaultTargetList = "DefaultTargetList";
