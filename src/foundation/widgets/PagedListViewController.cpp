@@ -71,6 +71,7 @@ void PagedListViewController::creatNoDataBackView()
     m_noDataBackView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noDataBackView->setGeometry(Screen::bounds());
     m_noDataBackView->stackUnder(m_tableView->refreshHeader());
+    decorateNoDataBackView(*m_noDataBackView);
     m_noDataBackView->show();
 }
 

@@ -32,8 +32,8 @@ protected:
 
     void creatNoDataBackView();
     void nilNoDataBackView();
-    /// There while the member has nothing at all.
-    ZQNoDataBackView* noDataBackView() const { return m_noDataBackView; }
+    /// Gives the view that the member sees while there is nothing at all the look of this list.
+    virtual void decorateNoDataBackView(ZQNoDataBackView& /*view*/) {}
 
 private:
     void refresh();

@@ -31,7 +31,6 @@ void OrderListViewController::viewDidLoad()
     gap->resize(width(), topGap);
     tableView()->setTableHeaderView(gap);
     NotificationCenter::observe(NotificationOrderStatus, this, &OrderListViewController::adoptOrder);
-    connect(&pager(), &Pager::firstPageArrived, this, &OrderListViewController::darkenNoDataBackView);
 }
 
 void OrderListViewController::appendRecords(const QJsonArray& list)
@@ -59,12 +58,10 @@ void OrderListViewController::didSelectRow(IndexPath indexPath)
 }
 
 // A member without orders still sees the dark page of the orders.
-void OrderListViewController::darkenNoDataBackView()
+void OrderListViewController::decorateNoDataBackView(ZQNoDataBackView& view)
 {
-    if (ZQNoDataBackView* empty = noDataBackView()) {
-        empty->setBackgroundColor(Qt::transparent);
-        empty->showLabel()->setTextColor(OrderStyle::text);
-    }
+    view.setBackgroundColor(Qt::transparent);
+    view.showLabel()->setTextColor(OrderStyle::text);
 }
 
 void OrderListViewController::adoptOrder(const QVariant& order)

@@ -26,10 +26,10 @@ protected:
     int heightForRow(IndexPath) const override;
     TableViewCell* cellForRow(TableView& table, IndexPath indexPath) override;
     void didSelectRow(IndexPath indexPath) override;
+    void decorateNoDataBackView(ZQNoDataBackView& view) override;
 
 private:
     void adoptOrder(const QVariant& order);
-    void darkenNoDataBackView();
 
     QList<OrderListModel> m_dataMutableArray;
 };
