@@ -6,5 +6,4 @@
 struct Arrival {
     std::optional<StoredMessage> message; ///< None when it is nothing that this client takes.
     QString archiveId;                    ///< Its place in the server's archive; empty when it has none.
-    bool isHistory = false;               ///< See `ChatMessage::isHistory`.
 };

@@ -90,7 +90,8 @@ void CatchUp::handleArchived(const XmlElement& result)
     const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
     Arrival arrival =
         read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]);
-    arrival.isHistory = m_fillsHistory;
+    if (arrival.message)
+        arrival.message->message.isHistory = m_fillsHistory;
     emit arrived(arrival);
 }
 

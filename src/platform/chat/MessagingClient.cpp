@@ -190,7 +190,6 @@ bool MessagingClient::take(const Arrival& arrival, int left)
         StoredMessage stored = *arrival.message;
         outcome = m_store.add(stored);
         message->messageId = stored.message.messageId;
-        message->isHistory = arrival.isHistory;
     }
     if (outcome == MessageStore::Outcome::Failed)
         return false;
