@@ -102,11 +102,12 @@ TEST_F(Complaints, AThreadOpensTakesAReplyAndCloses)
                 ElementsAre("我", "澜星锦册", "我", "澜星锦册", "我", "澜星锦册", "我"));
     const QStringList before = rows();
 
+    // Copying from any reply of a thread takes the complaint's own text.
     tapRow({.row = 2});
     Ui::screenshot("complaint-reply-sheet");
     Ui::tapText("复制");
     EXPECT_EQ(takeStatus(), "已复制到剪切板");
-    EXPECT_EQ(Pasteboard::text(), before[2]);
+    EXPECT_EQ(Pasteboard::text(), before[0]);
 
     Clock::advance(1s);
     tapRow({.row = 1});

@@ -186,8 +186,9 @@ void ZQComViewController::appendReplies(qsizetype topic, const QList<ZQComModel>
 void ZQComViewController::offerReplyActions(int row)
 {
     auto* sheet = new ZQ_Sheet({"复制", "回复"});
-    const auto chosen = [this, sheet, text = recordAt(m_rows[row]).content,
-                         topicId = getCommandTopicByIndexRow(row).ID](int index) {
+    // "复制" takes the complaint's own text, whichever of its replies was tapped.
+    const CommandTopic topic = getCommandTopicByIndexRow(row);
+    const auto chosen = [this, sheet, text = topic.content, topicId = topic.ID](int index) {
         if (index == 0) {
             Pasteboard::setText(text);
             StatusOverlay::showInfo("已复制到剪切板");
