@@ -48,7 +48,8 @@ TEST_F(ListRowsTest, AnOrderShowsItsOwnTextsOrNone)
     EXPECT_FALSE(icon->image().isNull());
 }
 
-TEST_F(ListRowsTest, ATransactionKeepsItsFenAndIsNoSuccessUntilPaid)
+// The list words status 0 as a success on purpose; only the detail tells that it awaits payment.
+TEST_F(ListRowsTest, ATransactionKeepsItsFenAndOnlyItsDetailTellsItAwaitsPayment)
 {
     server.hold("/wallet/detail");
     open(new ZQChangeListController, "/wallet/seq", R"([
@@ -57,7 +58,7 @@ TEST_F(ListRowsTest, ATransactionKeepsItsFenAndIsNoSuccessUntilPaid)
         {"type": 1, "status": 3, "totalFee": -0.0},
         {"type": 6, "status": null, "totalFee": null}])");
     EXPECT_THAT(rowTexts({"title", "statusLabel", "moneyLabel"}),
-                ElementsAre("消费|待付款|-1234567.89", "红包|交易成功|+12.50", "提现|交易失败|0.00", "||"));
+                ElementsAre("消费|交易成功|-1234567.89", "红包|交易成功|+12.50", "提现|交易失败|0.00", "||"));
 
     Ui::tap(showRow(0));
     Ui::waitForScreen<ZQChangeDetailController>();

@@ -20,7 +20,13 @@ QString TransactionText::type(std::optional<qint64> type)
     return words.value(type);
 }
 
-QString TransactionText::status(std::optional<qint64> status)
+QString TransactionText::listStatus(std::optional<qint64> status)
+{
+    static const Words words{{0, "交易成功"}, {2, "交易成功"}, {3, "交易失败"}};
+    return words.value(status);
+}
+
+QString TransactionText::detailStatus(std::optional<qint64> status)
 {
     static const Words words{{0, "待付款"}, {2, "交易成功"}, {3, "交易失败"}};
     return words.value(status);

@@ -76,7 +76,7 @@ void ZQChangeDetailController::addSummary()
     addCentred(TransactionText::type(body), headingFontSize, 0, headingHeight);
     addLine(headingHeight);
     TransactionText::showAmount(*addCentred({}, amountFontSize, headingHeight, amountHeight), totalFee);
-    addCentred(TransactionText::status(status), rowFontSize, stateTop, rowHeight);
+    addCentred(TransactionText::detailStatus(status), rowFontSize, stateTop, rowHeight);
     addLine(stateTop + rowHeight + lineGap);
 }
 

@@ -17,6 +17,6 @@ void ZQChangeListCell::setModel(const ZQChangeListModel& movement)
 {
     m_ui->title->setText(TransactionText::type(movement.type));
     m_ui->dateLabel->setText(movement.timeStart);
-    m_ui->statusLabel->setText(TransactionText::status(movement.status));
+    m_ui->statusLabel->setText(TransactionText::listStatus(movement.status));
     TransactionText::showAmount(*m_ui->moneyLabel, movement.totalFee);
 }
