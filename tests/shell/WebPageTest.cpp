@@ -1,4 +1,5 @@
 #include "foundation/account/UserModel.h"
+#include "foundation/widgets/UIColorZQ.h"
 #include "platform/core/Plugins.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
@@ -139,11 +140,12 @@ TEST_F(WebPageTest, AnAddressThatIsNoWebAddressLoadsNothing)
     EXPECT_TRUE(own.requests().isEmpty());
 }
 
-TEST_F(WebPageTest, APageThatNeverAnswersCanBeLeft)
+TEST_F(WebPageTest, APageThatNeverAnswersShowsTheBarsColourAndCanBeLeft)
 {
     own.hold("/silent");
-    open(own.url() + "/silent");
+    WebView* view = open(own.url() + "/silent")->wvShow();
     own.waitForRequest("/silent");
+    EXPECT_TRUE(waitUntilFilledWith(view, UIColorZQ::ColorNav()));
     expectPrivilegesStillLoad();
 }
 

@@ -165,6 +165,16 @@ bool waitUntilPainted(WebView* view)
            && Ui::waitUntil(isSettled);
 }
 
+bool waitUntilFilledWith(WebView* view, const QColor& colour)
+{
+    return Ui::waitUntil([view, colour] {
+        const QImage shown = view->grab().toImage();
+        QImage filled = shown;
+        filled.fill(colour);
+        return shown == filled;
+    });
+}
+
 void clickElement(WebView* view, const QString& selector)
 {
     const QString element = QString("document.querySelector(%1)").arg(literal(selector));

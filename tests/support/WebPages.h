@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QVariant>
 
@@ -26,6 +27,9 @@ QString pageText(WebView* view);
 /// Waits until the window shows the page as it now is, and more of it than its background, as a screenshot
 /// needs.
 [[nodiscard]] bool waitUntilPainted(WebView* view);
+
+/// Waits until the view shows nothing but that colour.
+[[nodiscard]] bool waitUntilFilledWith(WebView* view, const QColor& colour);
 
 /// Waits for the element, scrolls it into view and clicks it with the mouse.
 void clickElement(WebView* view, const QString& selector);

@@ -175,6 +175,22 @@ TEST_F(WebViewTest, ACertificateMustBeOfTheExtraAuthorityAndForTheHost)
     }
 }
 
+TEST_F(WebViewTest, ItsColourShowsUntilAPageComesAndAPageWithoutItsOwnIsWhite)
+{
+    const QColor colour(33, 32, 37);
+    ScriptedServer server;
+    server.hold("/slow");
+    servePage(server, "/plain", "<body style='margin:0'><div style='height:1px'></div></body>");
+    view.setBackgroundColor(colour);
+    view.load(server.url() + "/slow");
+    server.waitForRequest("/slow");
+    EXPECT_TRUE(waitUntilFilledWith(&view, colour));
+
+    view.load(server.url() + "/plain");
+    ASSERT_TRUE(waitUntilDrawn(&view));
+    EXPECT_TRUE(waitUntilFilledWith(&view, Qt::white));
+}
+
 TEST_F(WebViewTest, ItOutlivesAPageThatNeverAnswersAndACrashedRenderer)
 {
     ScriptedServer server;

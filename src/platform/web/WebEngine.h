@@ -2,6 +2,7 @@
 
 #include "platform/core/Callback.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -64,6 +65,8 @@ public:
     virtual void openHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void evaluate(const QString& script, const Callback<const QVariant&>& done) = 0;
     virtual void setScriptObject(const ScriptObject& object) = 0;
+    /// What shows beneath the document, and before one has been drawn.
+    virtual void setBackgroundColor(const QColor& color) = 0;
     virtual QUrl address() const = 0;
 
 protected:

@@ -97,6 +97,8 @@ void WebView::offerRetry(const Callback<>& retry)
 void WebView::setBackgroundColor(const QColor& color)
 {
     m_background = color;
+    if (m_pageWidget && !m_pageHasCome)
+        m_page->setBackgroundColor(color);
     update();
 }
 
@@ -162,6 +164,8 @@ void WebView::loadDidStart()
 
 void WebView::loadDidFinish()
 {
+    if (!std::exchange(m_pageHasCome, true))
+        m_page->setBackgroundColor(Qt::white);
     m_message->hide();
     evaluate("document.title",
              {this, [this](const QVariant& title) { emit loadFinished(title.toString()); }});
@@ -198,6 +202,7 @@ void WebView::createPage()
         return;
     m_page = web->createPage(*this, Settings::current().caFile, this);
     m_page->setScriptObject(m_scriptObject);
+    m_page->setBackgroundColor(m_background);
     m_pageWidget = m_page->widget();
     m_pageWidget->setGeometry(rect());
     m_pageWidget->show();

@@ -40,7 +40,8 @@ public:
     void setScriptObject(const ScriptObject& object, const Callback<ScriptCall&>& handler);
     /// Puts a button under the message of a failed load.
     void offerRetry(const Callback<>& retry);
-    /// What shows where no page has been drawn.
+    /// What shows until the first page has come. Beneath a page without a background of its own, white shows,
+    /// as in any browser.
     void setBackgroundColor(const QColor& color);
 
     /// Answers later, with an invalid value when there is no page.
@@ -80,6 +81,7 @@ private:
     Button* m_retryButton;
     QPointer<QWidget> m_alert;
     QColor m_background = Qt::white;
+    bool m_pageHasCome = false;
     Gate m_gate;
     ScriptObject m_scriptObject;
     Callback<ScriptCall&> m_scriptHandler;

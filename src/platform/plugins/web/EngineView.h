@@ -16,6 +16,7 @@ public:
     void openHtml(const QString& html, const QUrl& baseUrl) override { m_page.openHtml(html, baseUrl); }
     void evaluate(const QString& script, const Callback<const QVariant&>& done) override;
     void setScriptObject(const ScriptObject& object) override;
+    void setBackgroundColor(const QColor& color) override { m_page.setBackgroundColor(color); }
     QUrl address() const override { return m_page.url(); }
 
 private:
