@@ -320,6 +320,29 @@ TEST_F(Picker, SuggestionsAreThoseOfTheNewestRequestThatSucceeded)
     EXPECT_EQ(server.requests("/api").size(), 3);
 }
 
+TEST_F(Picker, AnAnswerThatComesAfterTheFieldWasEmptiedIsDropped)
+{
+    server.hold("/api");
+    open();
+    search("a");
+    const Exchange deleted = server.waitForRequest("/api");
+    Ui::pressKey(Qt::Key_Backspace);
+    deleted.respond(collection({feature("旧楼", 1)}));
+    Ui::waitForReplies();
+    EXPECT_THAT(rows(), IsEmpty());
+
+    Ui::type("b");
+    const Exchange cleared = server.waitForRequest("/api", 2);
+    Ui::tap("clearButton");
+    cleared.respond(collection({feature("旧楼", 1)}));
+    Ui::waitForReplies();
+    EXPECT_THAT(rows(), IsEmpty());
+
+    Ui::type("c");
+    server.waitForRequest("/api", 3).respond(collection({feature("新楼", 1)}));
+    EXPECT_TRUE(Ui::waitForText("新楼"));
+}
+
 TEST_F(Picker, TextIsSearchedForOnlyOnceTheInputMethodCommitsIt)
 {
     open();

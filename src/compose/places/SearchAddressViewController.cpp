@@ -68,9 +68,11 @@ void SearchAddressViewController::buildSearchField()
 void SearchAddressViewController::textFieldDidChange(const QString& text)
 {
     printLog(text);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // An answer for what was typed before would fill the list under an empty field.
+        m_search.cancel();
         showResult({});
-    else
+    } else
         requestSuggestions();
 }
 

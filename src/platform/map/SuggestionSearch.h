@@ -13,6 +13,8 @@ public:
 
     /// Whether the request was accepted. It drops the reply to any earlier one.
     bool suggest(const QString& keyword);
+    /// Drops the reply to the request on its way.
+    void cancel() { m_client.cancel(); }
 
 private:
     void deliver(Reply places);
