@@ -7,6 +7,7 @@
 #include "foundation/api/SystemVersion.h"
 #include "foundation/api/ZQConfig.h"
 #include "foundation/widgets/UIColorZQ.h"
+#include "member/binding/BindEssentialViewController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -43,6 +44,15 @@ void MainTabBarController::viewDidLoad()
     // A page route or a web page opens the chat without a tap on its tab.
     NotificationCenter::observe(NotificationChatOpened, this, [this] { selectQmr = ChatTab; });
     NotificationCenter::observe(NotificationChatClosed, this, [this] { selectQmr = chatClosed; });
+    NotificationCenter::observe(NotificationMembershipChanged, this, &MainTabBarController::reloadPrivileges);
+}
+
+void MainTabBarController::reloadPrivileges()
+{
+    // The server draws the member's level into the page. One that has not been loaded yet gets the new one.
+    auto* page = qobject_cast<WebViewController*>(viewControllers().value(PrivilegeTab));
+    if (page && page->isViewLoaded())
+        page->startLoad();
 }
 
 void MainTabBarController::viewWillAppear()

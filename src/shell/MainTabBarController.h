@@ -27,4 +27,5 @@ protected:
 
 private:
     void presentChat();
+    void reloadPrivileges();
 };

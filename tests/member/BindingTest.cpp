@@ -11,6 +11,7 @@
 #include "support/ChatTest.h"
 #include "support/Gestures.h"
 #include "support/ProfileScreen.h"
+#include "support/WebPages.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,7 @@ using Binding = ChatTest;
 
 TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToAGreetingOfItsOwn)
 {
+    usesWebEngine = true; // The privileges card shows the level that the binding gave.
     signIn(DemoCards::unbound);
     Ui::waitForScreen<BindEssentialViewController>();
     Ui::screenshot("binding-form");
@@ -76,6 +78,7 @@ TEST_F(Binding, LeadsAnUnboundCardThroughAFailureToAGreetingOfItsOwn)
     Ui::tapText("立即体验");
     Ui::settle();
     EXPECT_EQ(PhoneWindow::shared().screens().size(), 1);
+    EXPECT_TRUE(waitForPageText(visibleWebView(), "白金会员"));
     openChat();
     sendText("你好");
     expectTranscript({"何以安您好，欢迎加入澜星锦册。我是您的专属管家，随时听候吩咐。", ">你好"});

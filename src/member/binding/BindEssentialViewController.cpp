@@ -7,6 +7,7 @@
 #include "member/binding/BindSuccessViewController.h"
 #include "member/binding/PasswordForm.h"
 #include "member/form/Form.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/list/ScrollView.h"
 #include "platform/ui/Animation.h"
@@ -239,5 +240,6 @@ void BindEssentialViewController::succeed(const ApiParameters& sent, const QJson
         UserDefaults::setValue(DefaultsKey::helloWords, data["msg"].toString());
     else
         UserDefaults::remove(DefaultsKey::helloWords);
+    NotificationCenter::post(NotificationMembershipChanged);
     present(new BindSuccessViewController);
 }

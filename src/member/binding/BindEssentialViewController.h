@@ -6,6 +6,9 @@
 class ScrollView;
 class TextField;
 
+/// Posted once a binding has given the member a new membership level.
+inline constexpr auto NotificationMembershipChanged = "NotificationMembershipChanged";
+
 /// Binds the card to its holder: name, identity number, phone and a new card password. It is presented as
 /// the root of a navigation stack, and only a successful binding leads out of it.
 class BindEssentialViewController : public ViewController {
