@@ -43,9 +43,9 @@ protected:
 
     void loginOutUnexpected(const QString& reason) override { events += "out:" + reason; }
 
-    void send(const QString& path = "/probe", const ApiParameters& parameters = {})
+    HttpTask* send(const QString& path = "/probe", const ApiParameters& parameters = {})
     {
-        TopModel::post(
+        return TopModel::post(
             path, parameters, {&server, [this] { events += "success"; }},
             {&server, [this](int code, const QString& text) { events += QString::number(code) + text; }});
     }
@@ -152,6 +152,12 @@ TEST_F(RequestBase, GivesUpOnAServerThatNeverAnswers)
     Clock::advance(31s);
     EXPECT_EQ(outcome(), "error:网络异常 -1");
     EXPECT_FALSE(TopModel::activityIndicator()->isVisible());
+
+    Clock::setPaused(true);
+    const HttpTask* trickled = send();
+    const auto ended = [this] { return !events.isEmpty(); };
+    EXPECT_LE(server.waitForRequest("/probe", 2).trickle(*trickled, 5s, ended), 60s);
+    EXPECT_EQ(outcome(), "error:网络异常 -1");
 }
 
 TEST_F(RequestBase, RefusesAnUntrustedCertificate)

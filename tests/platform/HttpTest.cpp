@@ -10,10 +10,10 @@ class HttpTest : public testing::Test {
 protected:
     HttpRequest post() const { return Http::formRequest("POST", server.url() + "/pay", {{"amount", "1.0"}}); }
 
-    void send(const HttpRequest& request)
+    const HttpTask* send(const HttpRequest& request)
     {
         reply.reset();
-        Http::send(request, {&server, [this](const HttpReply& answer) { reply = answer; }});
+        return Http::send(request, {&server, [this](const HttpReply& answer) { reply = answer; }});
     }
 
     HttpReply outcome()
@@ -72,6 +72,17 @@ TEST_F(HttpTest, ASilentServerTimesOut)
         return reply.has_value();
     }));
     EXPECT_EQ(outcome().status, 0);
+}
+
+TEST_F(HttpTest, AServerThatTricklesIsGivenUpWithinAMinute)
+{
+    Clock::setPaused(true);
+    server.hold("/pay");
+    const HttpTask* task = send(post());
+    const auto ended = [this] { return reply.has_value(); };
+    EXPECT_LE(server.waitForRequest("/pay").trickle(*task, 5s, ended), 60s);
+    EXPECT_EQ(outcome().status, 0);
+    EXPECT_FALSE(reply->body);
 }
 
 TEST_F(HttpTest, ABodyThatIsCutShortOrTooLongIsNoBody)

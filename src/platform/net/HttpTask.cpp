@@ -52,6 +52,8 @@ HttpTask::HttpTask(HttpRequest request, Callback<const HttpReply&> done, QObject
     , m_request(std::move(request))
     , m_done(std::move(done))
 {
+    m_deadline.startOnce(m_request.deadline,
+                         {this, [this] { finish({.error = "The request took too long"}); }});
 }
 
 void HttpTask::start(QNetworkAccessManager& network, const QSslConfiguration& tls)
@@ -125,6 +127,7 @@ void HttpTask::finish(const HttpReply& reply)
     if (std::exchange(m_finished, true))
         return;
     m_timeout.stop();
+    m_deadline.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
