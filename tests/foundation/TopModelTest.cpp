@@ -160,6 +160,19 @@ TEST_F(RequestBase, GivesUpOnAServerThatNeverAnswers)
     EXPECT_EQ(outcome(), "error:网络异常 -1");
 }
 
+TEST_F(RequestBase, TakesARedirectForNoReply)
+{
+    ScriptedServer elsewhere;
+    elsewhere.succeed(apiPathUserLogin, QJsonObject{{"id", "666"}, {"token", "stolen"}});
+    server.on(apiPathUserLogin, [&elsewhere](const Exchange& exchange) {
+        exchange.respondRaw("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.url().toUtf8() + "/1.0"
+                            + apiPathUserLogin + "\r\nContent-Length: 0\r\n\r\n");
+    });
+    send(apiPathUserLogin);
+    EXPECT_EQ(outcome(), "error:网络异常 -1");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(RequestBase, RefusesAnUntrustedCertificate)
 {
     const SandboxProcess sandbox;

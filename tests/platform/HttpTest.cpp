@@ -47,19 +47,38 @@ TEST_F(HttpTest, APostIsNotSentAgainWhenTheConnectionClosesBeforeTheReply)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST_F(HttpTest, ARedirectDoesNotCarryAPostsBodyElsewhere)
+TEST_F(HttpTest, OnlyAGetFollowsARedirectAndOnlyWithinItsOrigin)
 {
-    server.respond("/elsewhere", "done");
-    for (const QByteArray status : {"302", "307"}) {
-        server.on("/pay", [status](const Exchange& exchange) {
-            exchange.respondRaw("HTTP/1.1 " + status
-                                + " Moved\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n");
+    ScriptedServer elsewhere;
+    elsewhere.respond("/moved", "elsewhere");
+    server.respond("/moved", "here");
+    const struct {
+        QByteArray method;
+        QByteArray status;
+        QString target;
+        std::optional<QByteArray> body;
+    } cases[] = {
+        {"GET", "302", "/moved", "here"},
+        {"GET", "301", server.url() + "/moved", "here"},
+        {"GET", "302", elsewhere.url() + "/moved", std::nullopt},
+        {"GET", "307", "https:" + server.url().mid(5) + "/moved", std::nullopt},
+        {"POST", "302", "/moved", std::nullopt},
+        {"POST", "307", "/moved", std::nullopt},
+        {"POST", "302", elsewhere.url() + "/moved", std::nullopt},
+    };
+    for (const auto& [method, status, target, body] : cases) {
+        SCOPED_TRACE((method + " " + status + " " + target).toStdString());
+        server.on("/pay", [status, target](const Exchange& exchange) {
+            exchange.respondRaw("HTTP/1.1 " + status + " Moved\r\nLocation: " + target.toUtf8()
+                                + "\r\nContent-Length: 0\r\n\r\n");
         });
-        send(post());
-        outcome();
+        send(Http::formRequest(method, server.url() + "/pay", {{"amount", "1.0"}}));
+        const HttpReply answer = outcome();
+        EXPECT_EQ(answer.body, body);
+        EXPECT_EQ(answer.error.isEmpty(), body.has_value());
     }
-    for (const Exchange& followed : server.requests("/elsewhere"))
-        EXPECT_EQ(followed.method + followed.body, "GET");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+    EXPECT_EQ(server.requests("/moved").size(), 2);
 }
 
 TEST_F(HttpTest, ASilentServerTimesOut)

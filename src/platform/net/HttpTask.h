@@ -28,7 +28,8 @@ struct HttpReply {
     bool ok() const { return status == 200 && body.has_value(); }
 };
 
-/// One transfer, made by `Http::send`. It ends by the request's deadline, counted from its making.
+/// One transfer, made by `Http::send`. It ends by the request's deadline, counted from its making. Only a GET
+/// follows a redirect, and only one that stays with its origin: any other is a failure like no reply.
 class HttpTask : public QObject {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ signals:
 private:
     void watch();
     void restartTimeout();
+    void redirect(const QUrl& target);
     void complete();
     void finish(const HttpReply& reply);
 
