@@ -62,10 +62,11 @@ void WithdrawVc::withdrawNow()
         StatusOverlay::showInfo("最小提现金额为1元");
         return;
     }
+    // Only a refusal gives the button back: after a lost reply the money may have moved.
     m_sending = true;
-    const auto over = [this] { m_sending = false; };
-    MWalletTransfer::walletTransfer(amount(),
-                                    Withdrawal::reporter({this, &WithdrawVc::didWithdraw}, {this, over}), {});
+    const auto refused = [this](int) { m_sending = false; };
+    MWalletTransfer::walletTransfer(amount(), Withdrawal::reporter({this, &WithdrawVc::didWithdraw}),
+                                    Withdrawal::refusal({this, refused}));
 }
 
 void WithdrawVc::didWithdraw()
