@@ -1,7 +1,6 @@
 #include "foundation/account/SessionDelegate.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/MCommandRequest.h"
-#include "foundation/api/MWalletTransfer.h"
 #include "foundation/api/ZQConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
@@ -218,16 +217,4 @@ TEST_F(RequestBase, ChoosesTheVersionAndTheMethodByPath)
     const Exchange time = server.waitForRequest("/1.0/system/time");
     EXPECT_EQ(time.method, "GET");
     EXPECT_EQ(time.form().keys(), (QStringList{"nonce", "sign", "token", "userId"}));
-}
-
-TEST_F(RequestBase, AWithdrawalIsExactToTheFen)
-{
-    const std::pair<double, const char*> cases[] = {
-        {1, "1.0"},       {12.5, "12.5"},         {100, "100.0"},
-        {19.99, "19.99"}, {12345.67, "12345.67"}, {1e6, "1000000.0"}};
-    int number = 0;
-    for (const auto& [amount, text] : cases) {
-        MWalletTransfer::walletTransfer(amount, {}, {});
-        EXPECT_EQ(server.waitForRequest("/1.0/wallet/transfer", ++number).form()["amount"], text);
-    }
 }

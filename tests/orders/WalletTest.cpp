@@ -174,25 +174,38 @@ TEST_F(WalletTest, TheBalanceFollowsAWithdrawalThatEndsAfterItsScreenWasLeft)
     EXPECT_EQ(textIn(wallet, "moneyLabel"), "6.00");
 }
 
-TEST_F(WalletTest, TheSimplerScreenSendsOneYuanOrMoreAndSendsItOnce)
+TEST_F(WalletTest, TheSimplerScreenSendsTheTypedAmountOfOneYuanOrMoreOnce)
 {
     UserModel::shareManager().weixinBind = true;
     push(new WithdrawVc);
-    for (const char* amount : {"0.99", "nan", "inf"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"0.99", "最小提现金额为1元"},     {"nan", "最小提现金额为1元"},      {"1.2.3", "最小提现金额为1元"},
+        {"1.999", "提现金额最多两位小数"}, {"1.005", "提现金额最多两位小数"},
+    };
+    for (const auto& [amount, text] : refused) {
         Ui::fill("txtFldAmount", amount);
         Ui::tap("btnWithdrawNow");
-        EXPECT_TRUE(Ui::shows("最小提现金额为1元")) << amount;
+        EXPECT_TRUE(Ui::shows(text)) << amount;
         StatusOverlay::dismiss();
     }
-
-    Ui::fill("txtFldAmount", "1234567.89");
-    doubleTap("btnWithdrawNow");
-    const Exchange request = server.waitForRequest(transferPath);
-    EXPECT_EQ(request.form()["amount"], "1234567.89");
-    request.succeed();
     Ui::waitForReplies();
+    EXPECT_TRUE(server.requests(transferPath).isEmpty());
+
+    // A refusal gives the button back; a success ends the screen.
+    int number = 0;
+    for (const char* amount : {"100", "1234567.89"}) {
+        Ui::fill("txtFldAmount", amount);
+        doubleTap("btnWithdrawNow");
+        const Exchange request = server.waitForRequest(transferPath, ++number);
+        EXPECT_EQ(request.form()["amount"], amount);
+        if (number == 1)
+            request.refuse(1003);
+        else
+            request.succeed();
+        Ui::waitForReplies();
+    }
     EXPECT_FALSE(Ui::screen<WithdrawVc>());
-    EXPECT_EQ(server.requests(transferPath).size(), 1);
+    EXPECT_EQ(server.requests(transferPath).size(), 2);
 }
 
 } // namespace
