@@ -68,7 +68,7 @@ TEST_F(HttpTest, OnlyAGetFollowsARedirectAndOnlyWithinItsOrigin)
     };
     for (const auto& [method, status, target, body] : cases) {
         SCOPED_TRACE((method + " " + status + " " + target).toStdString());
-        server.on("/pay", [status, target](const Exchange& exchange) {
+        server.on("/pay", [status = status, target = target](const Exchange& exchange) {
             exchange.respondRaw("HTTP/1.1 " + status + " Moved\r\nLocation: " + target.toUtf8()
                                 + "\r\nContent-Length: 0\r\n\r\n");
         });
