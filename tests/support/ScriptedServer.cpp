@@ -83,7 +83,7 @@ Clock::Duration Exchange::trickle(const HttpTask& task, Clock::Duration pause,
     const Clock::Duration start = Clock::elapsed();
     // The client tells of progress only now and then; each time, the clock moves on.
     for (qint64 noticed = 0; !ended() && received < length; noticed = received) {
-        if (!Ui::waitUntil([&] { return received > noticed || ended(); }))
+        if (!Ui::waitUntil([&] { return received > noticed || ended(); }) || ended())
             break;
         Clock::advance(pause);
     }
