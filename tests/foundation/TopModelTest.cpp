@@ -1,7 +1,6 @@
 #include "foundation/account/SessionDelegate.h"
 #include "foundation/account/UserModel.h"
 #include "foundation/api/MCommandRequest.h"
-#include "foundation/api/MWalletTransfer.h"
 #include "foundation/api/ZQConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/UserDefaults.h"
@@ -43,9 +42,9 @@ protected:
 
     void loginOutUnexpected(const QString& reason) override { events += "out:" + reason; }
 
-    void send(const QString& path = "/probe", const ApiParameters& parameters = {})
+    HttpTask* send(const QString& path = "/probe", const ApiParameters& parameters = {})
     {
-        TopModel::post(
+        return TopModel::post(
             path, parameters, {&server, [this] { events += "success"; }},
             {&server, [this](int code, const QString& text) { events += QString::number(code) + text; }});
     }
@@ -152,6 +151,25 @@ TEST_F(RequestBase, GivesUpOnAServerThatNeverAnswers)
     Clock::advance(31s);
     EXPECT_EQ(outcome(), "error:网络异常 -1");
     EXPECT_FALSE(TopModel::activityIndicator()->isVisible());
+
+    Clock::setPaused(true);
+    const HttpTask* trickled = send();
+    const auto ended = [this] { return !events.isEmpty(); };
+    EXPECT_LE(server.waitForRequest("/probe", 2).trickle(*trickled, 5s, ended), 60s);
+    EXPECT_EQ(outcome(), "error:网络异常 -1");
+}
+
+TEST_F(RequestBase, TakesARedirectForNoReply)
+{
+    ScriptedServer elsewhere;
+    elsewhere.succeed(apiPathUserLogin, QJsonObject{{"id", "666"}, {"token", "stolen"}});
+    server.on(apiPathUserLogin, [&elsewhere](const Exchange& exchange) {
+        exchange.respondRaw("HTTP/1.1 302 Found\r\nLocation: " + elsewhere.url().toUtf8() + "/1.0"
+                            + apiPathUserLogin + "\r\nContent-Length: 0\r\n\r\n");
+    });
+    send(apiPathUserLogin);
+    EXPECT_EQ(outcome(), "error:网络异常 -1");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
 TEST_F(RequestBase, RefusesAnUntrustedCertificate)
@@ -199,16 +217,4 @@ TEST_F(RequestBase, ChoosesTheVersionAndTheMethodByPath)
     const Exchange time = server.waitForRequest("/1.0/system/time");
     EXPECT_EQ(time.method, "GET");
     EXPECT_EQ(time.form().keys(), (QStringList{"nonce", "sign", "token", "userId"}));
-}
-
-TEST_F(RequestBase, AWithdrawalIsExactToTheFen)
-{
-    const std::pair<double, const char*> cases[] = {
-        {1, "1.0"},       {12.5, "12.5"},         {100, "100.0"},
-        {19.99, "19.99"}, {12345.67, "12345.67"}, {1e6, "1000000.0"}};
-    int number = 0;
-    for (const auto& [amount, text] : cases) {
-        MWalletTransfer::walletTransfer(amount, {}, {});
-        EXPECT_EQ(server.waitForRequest("/1.0/wallet/transfer", ++number).form()["amount"], text);
-    }
 }

@@ -155,7 +155,7 @@ protected:
     }
 
     /// Opens the profile of a member with a blue avatar, whose pictures folder holds "red.png".
-    void openWithPictures()
+    void openWithPictures(const QByteArray& leftOverPick = {})
     {
         ASSERT_TRUE(plain(Qt::red).save(m_pictures.filePath("red.png")));
         Settings::current().picturesFolder = m_pictures.path();
@@ -163,6 +163,9 @@ protected:
         server.succeed("/system/upToken", "up-1");
         signIn();
         ASSERT_TRUE(Files::write(UserModel::imgAvatorPath(), previousAvatar));
+        if (!leftOverPick.isEmpty()) {
+            ASSERT_TRUE(Files::write(UserModel::pickedAvatarPath(), leftOverPick));
+        }
         push(new MineInfoViewController);
     }
 
@@ -300,6 +303,27 @@ TEST_F(ProfileReplies, ThePreviousAvatarComesBackWhicheverStepFails)
         EXPECT_TRUE(showsAvatar(plain(Qt::blue)));
         EXPECT_EQ(UserModel::shareManager().avatar(), "");
     }
+}
+
+TEST_F(ProfileReplies, APickedAvatarBecomesTheMembersOnlyOnceTheServerHasIt)
+{
+    // As an earlier run that was stopped during a change would have left it.
+    openWithPictures(ImageCodec::jpeg(plain(Qt::green), 1));
+    EXPECT_TRUE(showsAvatar(plain(Qt::blue)));
+
+    server.respond("/upload", R"({"key": "i/1"})");
+    server.hold("/user/change");
+    pickAvatar("red.png");
+    const Exchange change = server.waitForRequest("/user/change");
+    EXPECT_TRUE(showsAvatar(plain(Qt::red)));
+    const QString path = UserModel::imgAvatorPath();
+    EXPECT_EQ(Files::read(path), previousAvatar);
+
+    change.succeed();
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::shareManager().avatar(), "i/1");
+    EXPECT_GT(ImageCodec::decodeFile(path).pixelColor(0, 0).red(), 200);
+    EXPECT_FALSE(QFile::exists(UserModel::pickedAvatarPath()));
 }
 
 TEST_F(ProfileReplies, WhatWasUnderWayAtASignOutNeverReachesTheNextMember)

@@ -100,19 +100,21 @@ TEST_F(WalletTest, AMemberWhoIsKnownNotToBeBoundIsAskedToBind)
     EXPECT_TRUE(Ui::waitForStatus("暂未安装微信"));
 }
 
-TEST_F(WalletTest, AWithdrawalThatDidNotGoThroughCanBeSentAgainButNotByADoubleTap)
+TEST_F(WalletTest, ARefusedWithdrawalCanBeSentAgainButNotByADoubleTap)
 {
     Clock::setPaused(true);
     server.succeed("/user/info", QJsonObject{{"weixinBind", 0}});
     Exchange request = withdraw("5");
-    for (const QByteArray reply : {R"({"success": false, "code": "1003"})", "not JSON", "[]"}) {
-        SCOPED_TRACE(reply.toStdString());
+    for (const int code : {1032, 1003}) {
+        SCOPED_TRACE(code);
         const QWidget* button = Ui::find("withdrawButton");
         Clock::advance(5s);
         EXPECT_FALSE(button->isEnabled());
-        request.respond(reply);
+        request.refuse(code, "余额不足");
         ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));
         EXPECT_FALSE(button->isEnabled());
+        if (code == 1032)
+            Ui::tapText("取消");
         Ui::settle();
         Clock::advance(1s);
         ASSERT_TRUE(button->isEnabled());
@@ -124,7 +126,34 @@ TEST_F(WalletTest, AWithdrawalThatDidNotGoThroughCanBeSentAgainButNotByADoubleTa
     request.succeed();
     Ui::waitForReplies();
     EXPECT_FALSE(Ui::shows(prompt));
-    EXPECT_EQ(server.requests(transferPath).size(), 4);
+    EXPECT_EQ(server.requests(transferPath).size(), 3);
+}
+
+TEST_F(WalletTest, AWithdrawalWhoseOutcomeIsUnknownIsNotOfferedAgain)
+{
+    Clock::setPaused(true);
+    const std::pair<const char*, ScriptedServer::Script> losses[] = {
+        {"no reply", [](const Exchange& exchange) { exchange.respondRaw({}); }},
+        {"time-out", [](const Exchange&) { Clock::advance(31s); }},
+        {"bad status", [](const Exchange& exchange) { exchange.respond(R"({"success": true})", 502); }},
+        {"not JSON", [](const Exchange& exchange) { exchange.respond("not JSON"); }},
+        {"not an object", [](const Exchange& exchange) { exchange.respond("[]"); }},
+        {"no code", [](const Exchange& exchange) { exchange.respond(R"({"success": false})"); }},
+    };
+    int sent = 0;
+    for (const auto& [loss, answer] : losses) {
+        SCOPED_TRACE(loss);
+        answer(withdraw("5"));
+        ++sent;
+        ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));
+        Ui::settle();
+        Clock::advance(1min);
+        EXPECT_FALSE(Ui::find("withdrawButton")->isEnabled());
+        Ui::tap("withdrawButton");
+        Ui::waitForReplies();
+        EXPECT_EQ(server.requests(transferPath).size(), sent);
+        Ui::goBack();
+    }
 }
 
 TEST_F(WalletTest, TheBalanceFollowsAWithdrawalThatEndsAfterItsScreenWasLeft)
@@ -145,25 +174,38 @@ TEST_F(WalletTest, TheBalanceFollowsAWithdrawalThatEndsAfterItsScreenWasLeft)
     EXPECT_EQ(textIn(wallet, "moneyLabel"), "6.00");
 }
 
-TEST_F(WalletTest, TheSimplerScreenSendsOneYuanOrMoreAndSendsItOnce)
+TEST_F(WalletTest, TheSimplerScreenSendsTheTypedAmountOfOneYuanOrMoreOnce)
 {
     UserModel::shareManager().weixinBind = true;
     push(new WithdrawVc);
-    for (const char* amount : {"0.99", "nan", "inf"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"0.99", "最小提现金额为1元"},     {"nan", "最小提现金额为1元"},      {"1.2.3", "最小提现金额为1元"},
+        {"1.999", "提现金额最多两位小数"}, {"1.005", "提现金额最多两位小数"},
+    };
+    for (const auto& [amount, text] : refused) {
         Ui::fill("txtFldAmount", amount);
         Ui::tap("btnWithdrawNow");
-        EXPECT_TRUE(Ui::shows("最小提现金额为1元")) << amount;
+        EXPECT_TRUE(Ui::shows(text)) << amount;
         StatusOverlay::dismiss();
     }
-
-    Ui::fill("txtFldAmount", "1234567.89");
-    doubleTap("btnWithdrawNow");
-    const Exchange request = server.waitForRequest(transferPath);
-    EXPECT_EQ(request.form()["amount"], "1234567.89");
-    request.succeed();
     Ui::waitForReplies();
+    EXPECT_TRUE(server.requests(transferPath).isEmpty());
+
+    // A refusal gives the button back; a success ends the screen.
+    int number = 0;
+    for (const char* amount : {"100", "1234567.89"}) {
+        Ui::fill("txtFldAmount", amount);
+        doubleTap("btnWithdrawNow");
+        const Exchange request = server.waitForRequest(transferPath, ++number);
+        EXPECT_EQ(request.form()["amount"], amount);
+        if (number == 1)
+            request.refuse(1003);
+        else
+            request.succeed();
+        Ui::waitForReplies();
+    }
     EXPECT_FALSE(Ui::screen<WithdrawVc>());
-    EXPECT_EQ(server.requests(transferPath).size(), 1);
+    EXPECT_EQ(server.requests(transferPath).size(), 2);
 }
 
 } // namespace

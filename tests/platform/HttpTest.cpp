@@ -10,10 +10,10 @@ class HttpTest : public testing::Test {
 protected:
     HttpRequest post() const { return Http::formRequest("POST", server.url() + "/pay", {{"amount", "1.0"}}); }
 
-    void send(const HttpRequest& request)
+    const HttpTask* send(const HttpRequest& request)
     {
         reply.reset();
-        Http::send(request, {&server, [this](const HttpReply& answer) { reply = answer; }});
+        return Http::send(request, {&server, [this](const HttpReply& answer) { reply = answer; }});
     }
 
     HttpReply outcome()
@@ -47,19 +47,38 @@ TEST_F(HttpTest, APostIsNotSentAgainWhenTheConnectionClosesBeforeTheReply)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST_F(HttpTest, ARedirectDoesNotCarryAPostsBodyElsewhere)
+TEST_F(HttpTest, OnlyAGetFollowsARedirectAndOnlyWithinItsOrigin)
 {
-    server.respond("/elsewhere", "done");
-    for (const QByteArray status : {"302", "307"}) {
-        server.on("/pay", [status](const Exchange& exchange) {
-            exchange.respondRaw("HTTP/1.1 " + status
-                                + " Moved\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n");
+    ScriptedServer elsewhere;
+    elsewhere.respond("/moved", "elsewhere");
+    server.respond("/moved", "here");
+    const struct {
+        QByteArray method;
+        QByteArray status;
+        QString target;
+        std::optional<QByteArray> body;
+    } cases[] = {
+        {"GET", "302", "/moved", "here"},
+        {"GET", "301", server.url() + "/moved", "here"},
+        {"GET", "302", elsewhere.url() + "/moved", std::nullopt},
+        {"GET", "307", "https:" + server.url().mid(5) + "/moved", std::nullopt},
+        {"POST", "302", "/moved", std::nullopt},
+        {"POST", "307", "/moved", std::nullopt},
+        {"POST", "302", elsewhere.url() + "/moved", std::nullopt},
+    };
+    for (const auto& [method, status, target, body] : cases) {
+        SCOPED_TRACE((method + " " + status + " " + target).toStdString());
+        server.on("/pay", [status = status, target = target](const Exchange& exchange) {
+            exchange.respondRaw("HTTP/1.1 " + status + " Moved\r\nLocation: " + target.toUtf8()
+                                + "\r\nContent-Length: 0\r\n\r\n");
         });
-        send(post());
-        outcome();
+        send(Http::formRequest(method, server.url() + "/pay", {{"amount", "1.0"}}));
+        const HttpReply answer = outcome();
+        EXPECT_EQ(answer.body, body);
+        EXPECT_EQ(answer.error.isEmpty(), body.has_value());
     }
-    for (const Exchange& followed : server.requests("/elsewhere"))
-        EXPECT_EQ(followed.method + followed.body, "GET");
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+    EXPECT_EQ(server.requests("/moved").size(), 2);
 }
 
 TEST_F(HttpTest, ASilentServerTimesOut)
@@ -72,6 +91,17 @@ TEST_F(HttpTest, ASilentServerTimesOut)
         return reply.has_value();
     }));
     EXPECT_EQ(outcome().status, 0);
+}
+
+TEST_F(HttpTest, AServerThatTricklesIsGivenUpWithinAMinute)
+{
+    Clock::setPaused(true);
+    server.hold("/pay");
+    const HttpTask* task = send(post());
+    const auto ended = [this] { return reply.has_value(); };
+    EXPECT_LE(server.waitForRequest("/pay").trickle(*task, 5s, ended), 60s);
+    EXPECT_EQ(outcome().status, 0);
+    EXPECT_FALSE(reply->body);
 }
 
 TEST_F(HttpTest, ABodyThatIsCutShortOrTooLongIsNoBody)

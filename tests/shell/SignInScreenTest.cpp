@@ -1,6 +1,7 @@
 #include "foundation/account/UserModel.h"
 #include "foundation/api/TopModel.h"
 #include "platform/core/Clock.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/StatusOverlay.h"
@@ -58,6 +59,24 @@ TEST_F(SignInScreen, ADoubleTapSignsInOnce)
     server.waitForRequest("/user/login").succeed(memberData());
     Ui::find<MainTabBarController>();
     EXPECT_EQ(server.requests("/user/login").size(), 1);
+}
+
+TEST_F(SignInScreen, AServerThatTricklesHoldsTheSignInForAMinuteAtMost)
+{
+    server.hold("/user/login");
+    launch();
+    Ui::waitForReplies();
+    Clock::setPaused(true);
+    submitCard(DemoCards::complete);
+    const Exchange request = server.waitForRequest("/user/login");
+    const QList<HttpTask*> tasks = qApp->findChildren<HttpTask*>();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_LE(request.trickle(*tasks.first(), 5s, [] { return Http::pendingCount() == 0; }), 60s);
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+
+    Ui::tap("btnTryLogin");
+    server.waitForRequest("/user/login", 2).succeed(memberData());
+    Ui::find<MainTabBarController>();
 }
 
 TEST_F(SignInScreen, AReplyWithoutAMemberIsAFailedSignIn)

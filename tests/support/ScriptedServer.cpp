@@ -1,9 +1,11 @@
 #include "support/ScriptedServer.h"
 
+#include "platform/net/HttpTask.h"
 #include "support/Ui.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -60,6 +62,32 @@ void Exchange::respondRaw(const QByteArray& bytes) const
         return;
     socket->write(bytes);
     socket->disconnectFromHost();
+}
+
+Clock::Duration Exchange::trickle(const HttpTask& task, Clock::Duration pause,
+                                  const std::function<bool()>& ended) const
+{
+    constexpr qint64 length = 300;
+    constexpr int dripMs = 20;
+    QObject watcher;
+    qint64 received = 0;
+    QObject::connect(&task, &HttpTask::downloadProgress, &watcher,
+                     [&received](qint64 bytes) { received = bytes; });
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, &watcher, [this] {
+        if (socket)
+            socket->write("x");
+    });
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
+    drip.start(dripMs);
+    const Clock::Duration start = Clock::elapsed();
+    // The client tells of progress only now and then; each time, the clock moves on.
+    for (qint64 noticed = 0; !ended() && received < length; noticed = received) {
+        if (!Ui::waitUntil([&] { return received > noticed || ended(); }) || ended())
+            break;
+        Clock::advance(pause);
+    }
+    return Clock::elapsed() - start;
 }
 
 ScriptedServer::ScriptedServer()

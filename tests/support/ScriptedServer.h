@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Clock.h"
+
 #include <QJsonValue>
 #include <QMap>
 #include <QPointer>
@@ -7,6 +9,8 @@
 #include <QTcpSocket>
 
 #include <functional>
+
+class HttpTask;
 
 /// One request that a `ScriptedServer` received, and the means to answer it, now or later.
 struct Exchange {
@@ -27,6 +31,11 @@ struct Exchange {
     void refuse(int code, const QString& message = {}) const;
     /// Writes the bytes as they are and closes the connection.
     void respondRaw(const QByteArray& bytes) const;
+    /// Answers with a long body that trickles: the clock moves on by `pause` each time the client has noticed
+    /// more of it, until `ended` is true or the body is whole. Returns the clock's time that passed
+    /// meanwhile.
+    Clock::Duration trickle(const HttpTask& task, Clock::Duration pause,
+                            const std::function<bool()>& ended) const;
 };
 
 /// A plain-HTTP server on a free loopback port that answers as a test tells it to.

@@ -68,6 +68,10 @@ public:
 
     /// The file that holds the current member's avatar, if it has been loaded or picked on this device.
     static QString imgAvatorPath();
+    /// Where an avatar that the current member picked waits until the server has it.
+    static QString pickedAvatarPath();
+    /// While set, and in this run alone, `getHeadImg` shows the member's picked avatar in place of their own.
+    static void setShowsPickedAvatar(const QString& memberId, bool shows);
     /// Shows that file, or else loads the avatar and writes the file. A picture that the caller puts into the
     /// view meanwhile stays.
     void getHeadImg(const QString& avatar, ImageView* imgView) const;

@@ -8,6 +8,8 @@
 #include "platform/image/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 
+#include <QFile>
+
 namespace {
 
 constexpr ImageCodec::Bounds shownSize{{320, 320}, Qt::KeepAspectRatioByExpanding};
@@ -22,6 +24,9 @@ struct AvatarFile {
     bool isUnchanged() const { return read(path).bytes == bytes; }
 };
 
+/// The member whose picked avatar shows meanwhile; none when empty.
+QString pickedShownFor;
+
 /// Rows ask for the avatar again and again while a list scrolls.
 struct {
     QByteArray bytes;
@@ -31,6 +36,19 @@ struct {
 QString avatarPath(const QString& memberId)
 {
     return HelpCommon::getMsgPath(memberId + defaultHeadImgUser, false);
+}
+
+QString pickedPath(const QString& memberId)
+{
+    return avatarPath(memberId) + ".picked";
+}
+
+/// The file to show: a picked one only while its change is under way, never one left by an earlier run.
+QString shownPath(const QString& memberId)
+{
+    const bool picked =
+        !memberId.isEmpty() && memberId == pickedShownFor && QFile::exists(pickedPath(memberId));
+    return picked ? pickedPath(memberId) : avatarPath(memberId);
 }
 
 void store(const QImage& picture, const AvatarFile& file)
@@ -61,9 +79,22 @@ QString UserModel::imgAvatorPath()
     return avatarPath(shareManager().id);
 }
 
+QString UserModel::pickedAvatarPath()
+{
+    return pickedPath(shareManager().id);
+}
+
+void UserModel::setShowsPickedAvatar(const QString& memberId, bool shows)
+{
+    if (shows)
+        pickedShownFor = memberId;
+    else if (pickedShownFor == memberId)
+        pickedShownFor.clear();
+}
+
 void UserModel::getHeadImg(const QString& avatar, ImageView* imgView) const
 {
-    const auto file = AvatarFile::read(avatarPath(id));
+    const auto file = AvatarFile::read(shownPath(id));
     if (!file.bytes.isEmpty() && file.bytes == lastDecoded.bytes)
         return imgView->setImage(lastDecoded.picture);
 

@@ -4,10 +4,12 @@
 
 class MWalletTransfer : public TopModel {
 public:
-    /// Withdraws an amount of yuan from the wallet.
-    static void walletTransfer(double amount, const ApiSuccess& success, const ApiFailure& failure);
+    /// Withdraws an amount of yuan from the wallet, sent as `amountText` gives it.
+    static void walletTransfer(const QString& amount, const ApiSuccess& success, const ApiFailure& failure);
 
-    /// The amount as the server expects it: exact to the fen, with at least one decimal ("100.0",
-    /// "12345.67").
-    static QString amountText(double amount);
+    /// The typed amount as it is sent: the text itself, without blanks around it. Empty when it is no plain
+    /// decimal number or has more than two decimals, which only a rounding could send.
+    static QString amountText(const QString& typed);
+    /// Whether the typed amount is a plain decimal number with more than two decimals.
+    static bool isFinerThanFen(const QString& typed);
 };

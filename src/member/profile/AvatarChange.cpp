@@ -41,7 +41,7 @@ void reportFailure(const QString& memberId, const QString& text)
 AvatarChange::AvatarChange()
     : m_memberId(UserModel::shareManager().id)
     , m_path(UserModel::imgAvatorPath())
-    , m_previous(Files::read(m_path))
+    , m_pickedPath(UserModel::pickedAvatarPath())
 {
 }
 
@@ -51,9 +51,8 @@ AvatarChange::~AvatarChange()
 {
     if (m_stage == Stage::Accepted)
         return;
-    // Without a file, the avatar is fetched from the image host again.
-    if (!m_previous || !Files::write(m_path, *m_previous))
-        QFile::remove(m_path);
+    UserModel::setShowsPickedAvatar(m_memberId, false);
+    QFile::remove(m_pickedPath);
     const QString text = m_stage == Stage::Uploading ? "头像上传失败" : "头像更新失败";
     if (qApp)
         Clock::post({qApp, [memberId = m_memberId, text] { reportFailure(memberId, text); }});
@@ -75,8 +74,9 @@ bool AvatarChange::isUnderWay()
 
 void AvatarChange::upload(const QByteArray& jpeg)
 {
-    if (!isSignedIn(m_memberId) || jpeg.isEmpty() || !Files::write(m_path, jpeg))
+    if (!isSignedIn(m_memberId) || jpeg.isEmpty() || !Files::write(m_pickedPath, jpeg))
         return;
+    UserModel::setShowsPickedAvatar(m_memberId, true);
     NotificationCenter::post(NotificationChangeAvator);
 
     const auto uploaded = [self = shared_from_this()](const ObjectStore::Result& result) {
@@ -92,10 +92,19 @@ void AvatarChange::announce(const QString& key)
 {
     m_stage = Stage::Updating;
     const auto accepted = [self = shared_from_this(), key] {
-        self->m_stage = Stage::Accepted;
+        self->adopt();
         if (isSignedIn(self->m_memberId))
             UserModel::shareManager().setAvatar(key);
     };
     KAPIServiceExtension::updateUserInfoFor(ProfileEditor::withIdentity({{"avatar", key}}), {qApp, accepted},
                                             {});
+}
+
+void AvatarChange::adopt()
+{
+    m_stage = Stage::Accepted;
+    UserModel::setShowsPickedAvatar(m_memberId, false);
+    // Without a file, the avatar is fetched from the image host, which has the new one now.
+    if (!Files::move(m_pickedPath, m_path))
+        QFile::remove(m_path);
 }

@@ -3,10 +3,10 @@
 #include <QImage>
 
 #include <memory>
-#include <optional>
 
-/// A new avatar on its way to the server. It shows everywhere at once, through the member's avatar file,
-/// and the previous one comes back unless the server accepts it. It goes on when its screen is left.
+/// A new avatar on its way to the server. It shows everywhere at once, but waits under a name of its own
+/// until the server has it, and only then takes the place of the member's avatar file: a failure, or a stop
+/// of the application meanwhile, leaves the previous one. It goes on when its screen is left.
 class AvatarChange : public std::enable_shared_from_this<AvatarChange> {
 public:
     static void start(const QImage& picture);
@@ -23,9 +23,10 @@ private:
 
     void upload(const QByteArray& jpeg);
     void announce(const QString& key);
+    void adopt();
 
     QString m_memberId;
     QString m_path;
-    std::optional<QByteArray> m_previous;
+    QString m_pickedPath;
     Stage m_stage = Stage::Uploading;
 };

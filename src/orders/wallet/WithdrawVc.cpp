@@ -27,7 +27,7 @@ WithdrawVc::WithdrawVc()
 
 double WithdrawVc::amount() const
 {
-    return Json::number(m_txtFldAmount->text());
+    return Json::number(MWalletTransfer::amountText(m_txtFldAmount->text()));
 }
 
 void WithdrawVc::viewDidLoad()
@@ -58,14 +58,20 @@ void WithdrawVc::withdrawNow()
 {
     if (m_sending)
         return;
+    if (MWalletTransfer::isFinerThanFen(m_txtFldAmount->text())) {
+        StatusOverlay::showInfo("提现金额最多两位小数");
+        return;
+    }
     if (amount() < minimumAmount) {
         StatusOverlay::showInfo("最小提现金额为1元");
         return;
     }
+    // Only a refusal gives the button back: after a lost reply the money may have moved.
     m_sending = true;
-    const auto over = [this] { m_sending = false; };
-    MWalletTransfer::walletTransfer(amount(),
-                                    Withdrawal::reporter({this, &WithdrawVc::didWithdraw}, {this, over}), {});
+    const auto refused = [this](int) { m_sending = false; };
+    MWalletTransfer::walletTransfer(MWalletTransfer::amountText(m_txtFldAmount->text()),
+                                    Withdrawal::reporter({this, &WithdrawVc::didWithdraw}),
+                                    Withdrawal::refusal({this, refused}));
 }
 
 void WithdrawVc::didWithdraw()

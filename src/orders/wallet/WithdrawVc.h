@@ -11,7 +11,7 @@ class WithdrawVc : public ViewController {
 public:
     WithdrawVc();
 
-    /// 0 when the field holds no number.
+    /// 0 when the field holds no amount that could be sent.
     double amount() const;
 
 protected:

@@ -8,7 +8,10 @@ inline constexpr auto NotificationWithdrawalOver = "NotificationWithdrawalOver";
 namespace Withdrawal {
 
 /// The success callback of a withdrawal request, which tells the member even if they have left the screen.
-/// `over` follows the request whatever became of it.
-ApiSuccess reporter(const Callback<>& accepted, const Callback<>& over);
+ApiSuccess reporter(const Callback<>& accepted);
+/// The failure callback of a withdrawal request. `refused` gets the server's code only when the server has
+/// refused the withdrawal, the one outcome after which it may be offered again: after no reply, or one that
+/// cannot be read, the money may have moved.
+ApiFailure refusal(const Callback<int>& refused);
 
 } // namespace Withdrawal

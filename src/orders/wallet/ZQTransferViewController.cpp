@@ -26,7 +26,8 @@ constexpr int buttonHeight = 40;
 constexpr int buttonFontSize = 18;
 constexpr int buttonRadius = 5;
 constexpr auto progressDuration = 300ms;
-/// Outlasts a double tap, whose second half may come after a quick refusal.
+/// After a refusal: outlasts a double tap, whose second half may come after a quick one. No other outcome
+/// gives the button back, since the money may have moved.
 constexpr auto buttonRest = 400ms;
 
 /// The server's refusal while no WeChat account is bound.
@@ -99,14 +100,16 @@ void ZQTransferViewController::getUserInfo()
 
 void ZQTransferViewController::sendWithdrawal()
 {
-    const auto failure = [](int code, const QString&) {
+    // The prompt and the refusal's text come also after the member has left the screen.
+    const auto refused = [screen = QPointer(this)](int code) {
         if (code == notBoundCode)
             showBangdWeChatAlertView();
+        if (screen)
+            Clock::after(buttonRest, {screen.get(), [screen] { screen->setBusy(false); }});
     };
-    const auto over = [this] { Clock::after(buttonRest, {this, [this] { setBusy(false); }}); };
     m_request.send(KAPIServiceExtension::walletTransfer, {{"amount", m_textField->text()}},
-                   Withdrawal::reporter({this, &ZQTransferViewController::didWithdraw}, {this, over}),
-                   {qApp, failure});
+                   Withdrawal::reporter({this, &ZQTransferViewController::didWithdraw}),
+                   Withdrawal::refusal({qApp, refused}));
 }
 
 void ZQTransferViewController::didWithdraw()

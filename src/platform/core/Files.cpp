@@ -10,6 +10,10 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -56,6 +60,17 @@ bool Files::write(const QString& path, const QByteArray& data)
         && file.flush() && file.commit())
         return true;
     Console::line(QString("Cannot write %1: %2").arg(path, file.errorString()));
+    reportFailedWrite();
+    return false;
+}
+
+bool Files::move(const QString& from, const QString& to)
+{
+    // Unlike QFile::rename, it replaces what is there, in one step.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    Console::line(
+        QString("Cannot move %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
     reportFailedWrite();
     return false;
 }

@@ -19,6 +19,8 @@ QString bundled(const QString& name);
 std::optional<QByteArray> read(const QString& path);
 /// Replaces the file atomically, for its owner alone, making its folder; a failure leaves what was there.
 [[nodiscard]] bool write(const QString& path, const QByteArray& data);
+/// Puts the file in the place of another atomically; a failure leaves both as they were.
+[[nodiscard]] bool move(const QString& from, const QString& to);
 /// The notification that follows a failed write, on the main thread.
 inline constexpr auto writeFailed = "FilesWriteFailed";
 /// For those who write in another way; from any thread.

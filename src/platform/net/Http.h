@@ -4,7 +4,8 @@
 
 #include <QMap>
 
-/// The HTTP client. Certificates are always verified, and a request with a body is never sent twice.
+/// The HTTP client. Certificates are always verified, a request with a body is never sent twice, every
+/// request ends within its deadline, and no redirect leads to another origin.
 namespace Http {
 
 /// `done` is called once, later, on the main thread. The task deletes itself; hold it in a `QPointer`.

@@ -45,6 +45,13 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+bool isSameOrigin(const QUrl& one, const QUrl& other)
+{
+    const auto defaultPort = [](const QUrl& url) { return url.scheme() == "https" ? 443 : 80; };
+    return one.scheme() == other.scheme() && one.host() == other.host()
+           && one.port(defaultPort(one)) == other.port(defaultPort(other));
+}
+
 } // namespace
 
 HttpTask::HttpTask(HttpRequest request, Callback<const HttpReply&> done, QObject* parent)
@@ -52,6 +59,8 @@ HttpTask::HttpTask(HttpRequest request, Callback<const HttpReply&> done, QObject
     , m_request(std::move(request))
     , m_done(std::move(done))
 {
+    m_deadline.startOnce(m_request.deadline,
+                         {this, [this] { finish({.error = "The request took too long"}); }});
 }
 
 void HttpTask::start(QNetworkAccessManager& network, const QSslConfiguration& tls)
@@ -68,6 +77,8 @@ void HttpTask::start(QNetworkAccessManager& network, const QSslConfiguration& tl
     request.setHeader(QNetworkRequest::UserAgentHeader, "SilkOrbit/" SILKORBIT_VERSION);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     if (!m_request.contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, m_request.contentType);
     if (m_request.method != "GET")
@@ -90,6 +101,7 @@ void HttpTask::watch()
 {
     restartTimeout();
     connect(m_reply, &QNetworkReply::finished, this, &HttpTask::complete);
+    connect(m_reply, &QNetworkReply::redirected, this, &HttpTask::redirect);
     connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
         restartTimeout();
         if (sent > 0)
@@ -109,9 +121,26 @@ void HttpTask::restartTimeout()
     m_timeout.startOnce(m_request.timeout, {this, [this] { finish({.error = "The request timed out"}); }});
 }
 
+void HttpTask::redirect(const QUrl& target)
+{
+    // Elsewhere, the reply would come from a server that the caller did not choose, and a POST would arrive
+    // there as a GET without its body.
+    if (m_request.method == "GET" && isSameOrigin(m_request.url, m_request.url.resolved(target))) {
+        emit m_reply->redirectAllowed();
+        return;
+    }
+    finish({.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            .error = "A redirect that is not followed"});
+}
+
 void HttpTask::complete()
 {
     HttpReply reply{.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+    if (reply.status / 100 == 3) {
+        // Qt keeps a redirect that it cannot follow to itself, such as a POST's 307.
+        finish({.status = reply.status, .error = "A redirect that is not followed"});
+        return;
+    }
     const auto error = m_reply->error();
     if (error != QNetworkReply::NoError)
         reply.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
@@ -125,6 +154,7 @@ void HttpTask::finish(const HttpReply& reply)
     if (std::exchange(m_finished, true))
         return;
     m_timeout.stop();
+    m_deadline.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();

@@ -15,8 +15,9 @@ struct HttpRequest {
     QByteArray method = "GET";
     QByteArray contentType;
     QByteArray body;
-    Clock::Duration timeout = 30s; ///< How long nothing may move in either direction.
-    qint64 sizeLimit = 32 << 20;   ///< A longer reply fails.
+    Clock::Duration timeout = 30s;  ///< How long nothing may move in either direction.
+    Clock::Duration deadline = 60s; ///< How long the whole request may take, however its bytes trickle.
+    qint64 sizeLimit = 32 << 20;    ///< A longer reply fails.
 };
 
 struct HttpReply {
@@ -27,7 +28,8 @@ struct HttpReply {
     bool ok() const { return status == 200 && body.has_value(); }
 };
 
-/// One transfer, made by `Http::send`.
+/// One transfer, made by `Http::send`. It ends by the request's deadline, counted from its making. Only a GET
+/// follows a redirect, and only one that stays with its origin: any other is a failure like no reply.
 class HttpTask : public QObject {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ signals:
 private:
     void watch();
     void restartTimeout();
+    void redirect(const QUrl& target);
     void complete();
     void finish(const HttpReply& reply);
 
@@ -53,5 +56,6 @@ private:
     Callback<const HttpReply&> m_done;
     QPointer<QNetworkReply> m_reply;
     Timer m_timeout;
+    Timer m_deadline;
     bool m_finished = false;
 };
