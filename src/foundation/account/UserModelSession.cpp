@@ -81,7 +81,7 @@ void connectMessaging(const UserModel& member)
     MessagingClient& client = MessagingClient::shared();
     client.initWithAppKey(ZQConfig::RCIMAppKey());
     client.connectWithToken(member.id, member.token,
-                            {{session(), UserModel::imConnectSuccess}, {session(), refused}, {session(), refused}});
+                            {{session(), UserModel::imConnectSuccess}, {session(), refused}});
 }
 
 /// The member's data, when it names a member and a session. A token or an id that arrives as a list or an
