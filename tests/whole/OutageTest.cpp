@@ -53,6 +53,14 @@ TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceT
     EXPECT_TRUE(showsTheTabs());
     EXPECT_EQ(lastSignToken(), token);
 
+    Ui::tap("tab1");
+    pullHistory();
+    sendText("有人吗");
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+    Ui::waitForReplies();
+    closeChat();
+    EXPECT_TRUE(showsTheTabs()) << "Nor does what the chat cannot do without its session";
+
     api.setDown(false);
     Ui::returnToForeground();
     ASSERT_TRUE(

@@ -83,6 +83,9 @@ public:
     static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
     /// Signs in by the stored token again, unless a member is signed in or a sign-in by token is under way.
     static void retryLoginByToken();
+    /// Whether the session is the stored token's, whose sign-in has not yet reached the server. What such a
+    /// session lacks is no reason to sign out.
+    static bool awaitsLoginByToken();
     /// Opens the session that a sign-in's reply describes; false, with an error text, when it describes none.
     static bool loginSuccess(const QJsonValue& reply);
     static void imConnectSuccess(const QString& userId);

@@ -145,8 +145,13 @@ HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& f
 
 void UserModel::retryLoginByToken()
 {
-    if (!tokenSignIn && shareManager().token.isEmpty() && !lastSignToken().isEmpty())
+    if (!tokenSignIn && awaitsLoginByToken())
         loginByToken({}, {});
+}
+
+bool UserModel::awaitsLoginByToken()
+{
+    return shareManager().token.isEmpty() && !lastSignToken().isEmpty();
 }
 
 bool UserModel::loginSuccess(const QJsonValue& reply)
