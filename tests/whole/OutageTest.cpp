@@ -90,4 +90,13 @@ TEST_F(Outage, AServerThatRefusesTheStoredTokenSignsTheMemberOut)
     EXPECT_EQ(lastSignToken(), "");
 }
 
+TEST_F(Outage, AChatServerThatRefusesTheTokenSignsTheMemberOut)
+{
+    signIn();
+    sandbox.signIn(DemoCards::complete); // Another device's sign-in ends this session.
+    chat.cut();
+    Ui::waitForScreen<LoginAndRegistViewController>();
+    EXPECT_EQ(lastSignToken(), "");
+}
+
 } // namespace
