@@ -188,10 +188,12 @@ void ChatViewController::refreshBar()
 
 void ChatViewController::pullHistory()
 {
-    if (UserModel::shareManager().id.isEmpty())
-        SessionDelegate::shared().loginOutUnexpected("请重新登陆");
-    else
+    if (!UserModel::shareManager().id.isEmpty())
         m_conversation->loadOlder();
+    else if (UserModel::awaitsLoginByToken())
+        UserModel::retryLoginByToken();
+    else
+        SessionDelegate::shared().loginOutUnexpected("请重新登陆");
     m_table->refreshHeader()->endRefreshing();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/chat/MessagingClient.h"
 #include "platform/core/Console.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/ui/StatusOverlay.h"
 
 namespace {
 
@@ -91,7 +92,12 @@ MRCIM::SendMsgReadyStatus MRCIM::getSendMsgReadyStatus()
 {
     const QString butler = Mbulter::shareMbulterManager().idNow();
     if (butler.isEmpty()) {
-        SessionDelegate::shared().loginOutUnexpected("未获取到客服，请重新登录");
+        if (UserModel::awaitsLoginByToken()) {
+            StatusOverlay::showError("网络异常");
+            UserModel::retryLoginByToken();
+        } else {
+            SessionDelegate::shared().loginOutUnexpected("未获取到客服，请重新登录");
+        }
         return SendMsgReadyStatus::NoMbulter;
     }
     Console::line("发给" + butler);

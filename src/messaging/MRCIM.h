@@ -26,7 +26,8 @@ public:
     void becomeRCIMReceiver();
     void logout();
 
-    /// Without a current butler the member is signed out.
+    /// Without a current butler the member is signed out, unless the stored token still waits to sign in:
+    /// that is tried again.
     SendMsgReadyStatus getSendMsgReadyStatus();
 
     // Without a current butler nothing is sent and nobody is called back. `storedId` names a message that

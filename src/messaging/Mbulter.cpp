@@ -10,6 +10,8 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/net/HttpTask.h"
+#include "platform/net/Reachability.h"
 #include "platform/ui/StatusOverlay.h"
 
 #include <QJsonDocument>
@@ -72,6 +74,11 @@ Mbulter::Mbulter()
     m_types = fromStored<qint64>(cache["types"]);
     m_nicknames = fromStored<QString>(cache["nicknames"]);
     m_avatars = fromStored<QString>(cache["avatars"]);
+    connect(&Reachability::shared(), &Reachability::statusChanged, this, [this] {
+        const QString& token = UserModel::shareManager().token;
+        if (Reachability::shared().isReachable() && !token.isEmpty() && m_refreshDueFor == token)
+            getChatTargetId();
+    });
 }
 
 Mbulter& Mbulter::shareMbulterManager()
@@ -148,19 +155,25 @@ void Mbulter::save()
 
 void Mbulter::getChatTargetId()
 {
+    if (m_refresh)
+        return;
+    m_refreshDueFor.clear();
     // An answer that outlives its session must not end the next one.
-    const auto sameSession = [token = UserModel::shareManager().token] {
-        return token == UserModel::shareManager().token;
-    };
+    const QString token = UserModel::shareManager().token;
+    const auto sameSession = [token] { return token == UserModel::shareManager().token; };
     const auto succeeded = [this, sameSession](const QJsonObject& reply) {
         if (sameSession())
             chatTargetIdRequestSucceeded(reply);
     };
-    const auto failed = [sameSession] {
-        if (sameSession())
+    const auto failed = [this, sameSession, token](int code, const QString&) {
+        if (!sameSession())
+            return;
+        if (TopModel::isTransportFailure(code))
+            m_refreshDueFor = token;
+        else
             signOut();
     };
-    TopModel::post(apiPathUserChatObject, {}, {this, succeeded}, {this, failed});
+    m_refresh = TopModel::post(apiPathUserChatObject, {}, {this, succeeded}, {this, failed});
 }
 
 void Mbulter::chatTargetIdRequestSucceeded(const QJsonObject& reply)

@@ -4,6 +4,9 @@
 
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
+
+class HttpTask;
 
 /// The registry of the member's butlers: who serves each kind of conversation now, and who ever did.
 class Mbulter : public QObject {
@@ -28,7 +31,9 @@ public:
     /// Gives somebody unknown a place in the history, without taking anything over. With no kind, that is the
     /// butler chat's.
     void enrol(Bulter butler);
-    /// Asks the server for the member's butlers, and signs the member out when they cannot be had.
+    /// Asks the server for the member's butlers, unless that is under way, and signs the member out when the
+    /// server refuses them or has none. A request that does not reach the server is made again when the
+    /// network returns.
     void getChatTargetId();
     /// The default butlers, from their JSON text in the user defaults; none unless a deployment put it there.
     static QList<Bulter> getTargetList();
@@ -52,4 +57,6 @@ private:
     QMap<QString, qint64> m_types;
     QMap<QString, QString> m_nicknames;
     QMap<QString, QString> m_avatars;
+    QPointer<HttpTask> m_refresh;
+    QString m_refreshDueFor; ///< The token of the session whose refresh did not reach the server.
 };

@@ -82,6 +82,7 @@ bool AppDelegate::didFinishLaunchingWithOptions()
 void AppDelegate::applicationWillEnterForeground()
 {
     LocalNotifications::shared().setIconBadgeNumber(0);
+    UserModel::retryLoginByToken();
     if (!currentButlerId().isEmpty())
         Mbulter::shareMbulterManager().getChatTargetId();
     NotificationCenter::post(NotificationApplicationWillEnterForeground);

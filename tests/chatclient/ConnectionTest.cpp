@@ -1,3 +1,4 @@
+#include "platform/net/Reachability.h"
 #include "support/ChatClientTest.h"
 
 #include <algorithm>
@@ -6,33 +7,68 @@ using testing::ElementsAre;
 
 namespace {
 
-using ChatConnection = ChatClientTest;
+class ChatConnection : public ChatClientTest {
+protected:
+    ChatConnection() { Reachability::shared().startMonitoring(); }
+};
 
 TEST_F(ChatConnection, TakesOnlyThePresentTokenAndOnlyOverVerifiedTls)
 {
     EXPECT_EQ(connectClient(), "connected as 1001");
 
     Settings::current().caFile.clear();
-    EXPECT_EQ(connectClient(), "error");
+    Clock::setPaused(true);
+    startConnecting();
+    const int tried = line.connectionsTried();
+    EXPECT_TRUE(Ui::waitUntil([&] {
+        Clock::advance(1s);
+        return line.connectionsTried() > tried + 2;
+    }));
+    EXPECT_EQ(connection, "") << "An unverified server is never talked to, and never refuses";
+    EXPECT_EQ(client.status(), ConnectionStatus::Connecting);
 
+    Clock::setPaused(false);
     Settings::current().caFile = sandbox.settings().caFile;
     sandbox.post("/1.0/user/logout", {{"userId", "1001"}, {"token", token}});
     EXPECT_EQ(connectClient(), "token incorrect");
     EXPECT_EQ(client.status(), ConnectionStatus::SignedOut);
 }
 
-TEST_F(ChatConnection, GivesUpOnAServerThatSaysNothing)
+TEST_F(ChatConnection, KeepsTryingAServerThatIsDownOrSaysNothingFromTheStart)
 {
-    line.setSilent(true);
-    Clock::after(0ms, {this, [] { Clock::advance(30s); }});
-    EXPECT_EQ(connectClient(), "error");
+    const std::pair<const char*, void (Relay::*)(bool)> faults[] = {{"down", &Relay::setDown},
+                                                                    {"silent", &Relay::setSilent}};
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        Clock::setPaused(true);
+        (line.*fault)(true);
+        startConnecting();
+        const int tried = line.connectionsTried();
+        ASSERT_TRUE(Ui::waitUntil([&] {
+            Clock::advance(1s);
+            return line.connectionsTried() > tried + 2;
+        }));
+        EXPECT_EQ(connection, "");
+        EXPECT_EQ(client.status(), ConnectionStatus::Connecting);
+
+        (line.*fault)(false);
+        line.cut(); // Ends an attempt that the silence holds.
+        Clock::setPaused(false);
+        // Each report cuts short the wait before the next attempt, but never ends one that is under way.
+        EXPECT_TRUE(Ui::waitUntil([this] {
+            Ui::reportNetworkReturned();
+            return !connection.isEmpty();
+        }));
+        EXPECT_EQ(connection, "connected as 1001");
+        EXPECT_EQ(send(TextContent(name)), 0);
+    }
 }
 
 TEST_F(ChatConnection, IsSimplyUnavailableWithoutAServer)
 {
     Settings::current().chatServer.clear();
     const Callback<> unexpected{this, [] { ADD_FAILURE() << "The connection called back"; }};
-    client.connectWithToken("1001", token, {{this, unexpected}, {this, unexpected}, unexpected});
+    client.connectWithToken("1001", token, {{this, unexpected}, {this, unexpected}});
     EXPECT_EQ(send(TextContent("你好")), ChatError::NotConnected);
     Clock::advance(5min);
 }

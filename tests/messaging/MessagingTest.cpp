@@ -10,6 +10,7 @@
 #include "platform/xmpp/XmppLink.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginAndRegistViewController.h"
+#include "shell/MainTabBarController.h"
 #include "support/AppTest.h"
 #include "support/Staff.h"
 
@@ -180,8 +181,7 @@ class ButlerListTest : public ScriptedAppTest {
 protected:
     static void returnToForeground()
     {
-        Application::shared().enterBackground();
-        Application::shared().enterForeground();
+        Ui::returnToForeground();
         Ui::waitForReplies();
     }
 };
@@ -196,10 +196,27 @@ TEST_F(ButlerListTest, IsRefreshedOnReturningToTheForeground)
     EXPECT_EQ(UserModel::targetId(), "m2");
 }
 
-TEST_F(ButlerListTest, TheMemberIsSignedOutWhenItCannotBeHad)
+TEST_F(ButlerListTest, ARefreshThatFindsNoServerKeepsTheMemberAndIsMadeAgainWhenTheNetworkReturns)
 {
     signIn();
-    server.respond("/user/chat/object", "", 500);
+    takeServerDown();
+    returnToForeground();
+    EXPECT_EQ(StatusOverlay::shared().text(), "网络异常");
+    EXPECT_TRUE(Ui::find<MainTabBarController>()->isVisible());
+    EXPECT_EQ(UserModel::targetId(), "b1");
+
+    bringServerBack("/user/chat/object").succeed(QJsonArray{QJsonObject{{"targetId", "b2"}, {"type", 1}}});
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::targetId(), "b2");
+    Ui::reportNetworkReturned();
+    Ui::settle();
+    EXPECT_EQ(server.requests("/user/chat/object").size(), 1) << "Nothing more is due";
+}
+
+TEST_F(ButlerListTest, TheMemberIsSignedOutWhenTheServerRefusesItOrHasNone)
+{
+    signIn();
+    server.refuse("/user/chat/object", 1003);
     returnToForeground();
     EXPECT_TRUE(Ui::screen<LoginAndRegistViewController>());
     EXPECT_EQ(StatusOverlay::shared().text(), "获取管家失败");

@@ -110,7 +110,7 @@ TEST_F(StartUp, TheOwnTabFillsInWhenTheSignInAnswers)
     server.waitForRequest("/face");
 }
 
-TEST_F(StartUp, AFailedTokenSignInForgetsTheTokenAlone)
+TEST_F(StartUp, ARefusedTokenIsForgottenAloneAndNotTriedAgain)
 {
     launchWithStoredToken();
     server.waitForRequest("/user/token/login").refuse(1003);
@@ -118,7 +118,62 @@ TEST_F(StartUp, AFailedTokenSignInForgetsTheTokenAlone)
     EXPECT_EQ(lastSignToken(), "");
     EXPECT_EQ(UserDefaults::text(DefaultsKey::userId), "1001");
     Ui::find<MainTabBarController>();
+
+    Ui::returnToForeground();
+    Ui::reportNetworkReturned();
+    Ui::waitForReplies();
+    EXPECT_EQ(server.requests("/user/token/login").size(), 1);
 }
+
+TEST_F(StartUp, AStoredTokenOutlivesAServerThatIsDownAndSignsInOnceItAnswers)
+{
+    takeServerDown();
+    launchWithStoredToken();
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+    Ui::waitForReplies();
+    Ui::returnToForeground();
+    Ui::waitForReplies();
+    EXPECT_TRUE(Ui::find<MainTabBarController>()->isVisible());
+    EXPECT_EQ(lastSignToken(), "stored");
+
+    bringServerBack("/user/token/login").succeed(memberData());
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::shareManager().cardNum, "88880001");
+    Ui::returnToForeground();
+    Ui::waitForReplies();
+    EXPECT_EQ(server.requests("/user/token/login").size(), 1);
+}
+
+struct Unusable {
+    const char* name;
+    std::function<void(const Exchange&)> answer;
+};
+
+void PrintTo(const Unusable& reply, std::ostream* out)
+{
+    *out << reply.name;
+}
+
+class ATokenSignInReply : public StartUp, public testing::WithParamInterface<Unusable> {};
+
+TEST_P(ATokenSignInReply, ThatNamesNoMemberEndsOnTheSignInScreen)
+{
+    launchWithStoredToken();
+    GetParam().answer(server.waitForRequest("/user/token/login"));
+    Ui::waitForScreen<LoginAndRegistViewController>();
+    EXPECT_EQ(lastSignToken() + UserModel::shareManager().token, "");
+    EXPECT_FALSE(AppDelegate::shared()->mainTabBarVC());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, ATokenSignInReply,
+    testing::Values(Unusable{"NoData", [](const Exchange& reply) { reply.succeed(); }},
+                    Unusable{"NoToken",
+                             [](const Exchange& reply) {
+                                 reply.succeed(QJsonObject{{"id", "1001"}});
+                             }},
+                    Unusable{"NoEnvelope", [](const Exchange& reply) { reply.respond(R"({"data":{}})"); }},
+                    Unusable{"NoJson", [](const Exchange& reply) { reply.respond("<html></html>"); }}));
 
 TEST_F(StartUp, ALateSignInReplyDoesNotUndoASignOut)
 {

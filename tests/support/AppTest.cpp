@@ -124,3 +124,23 @@ void ScriptedAppTest::signIn(const QJsonObject& changes)
     waitForTabBar();
     Ui::settle();
 }
+
+void ScriptedAppTest::takeServerDown()
+{
+    m_line.emplace(QUrl(server.url()).authority());
+    m_line->setDown(true);
+    Settings::current().baseURL = "http://" + m_line->address();
+}
+
+Exchange ScriptedAppTest::bringServerBack(const QString& path)
+{
+    m_line->setDown(false);
+    server.hold(path);
+    Ui::reportNetworkReturned();
+    const Exchange request = server.waitForRequest(path);
+    Ui::returnToForeground();
+    Ui::reportNetworkReturned();
+    Ui::settle();
+    EXPECT_EQ(server.requests(path).size(), 1) << "One at a time";
+    return request;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ViewController.h"
+#include "support/Relay.h"
 #include "support/SandboxProcess.h"
 #include "support/ScriptedServer.h"
 #include "support/Ui.h"
@@ -61,5 +62,15 @@ protected:
     /// bar.
     void signIn(const QJsonObject& changes = {});
 
+    /// From now on the application reaches the server through a line that is down: each connection ends at
+    /// once.
+    void takeServerDown();
+    /// Mends the line and reports that the network has returned. Waits for the request to the path that the
+    /// report brings, held for the test to answer; a return to the foreground meanwhile sends no second one.
+    Exchange bringServerBack(const QString& path);
+
     ScriptedServer server;
+
+private:
+    std::optional<Relay> m_line;
 };

@@ -15,13 +15,17 @@ ChatClientTest::~ChatClientTest()
     client.logout();
 }
 
-QString ChatClientTest::connectClient()
+void ChatClientTest::startConnecting()
 {
     connection.clear();
     client.connectWithToken(DemoCards::complete.id, token,
                             {{this, [this](const QString& userId) { connection = "connected as " + userId; }},
-                             {this, [this] { connection = "error"; }},
                              {this, [this] { connection = "token incorrect"; }}});
+}
+
+QString ChatClientTest::connectClient()
+{
+    startConnecting();
     EXPECT_TRUE(Ui::waitUntil([this] { return !connection.isEmpty(); }));
     return connection;
 }

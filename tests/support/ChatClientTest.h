@@ -14,7 +14,9 @@ protected:
     ChatClientTest();
     ~ChatClientTest() override;
 
-    /// Connects and waits for the outcome: "connected as …", "error" or "token incorrect".
+    /// Starts to connect; `connection` gets the outcome: "connected as …" or "token incorrect".
+    void startConnecting();
+    /// Connects and waits for the outcome.
     QString connectClient();
     /// Sends and waits for the outcome: 0, or the error code.
     int send(const MessageContent& content, const QString& targetId = "b1");

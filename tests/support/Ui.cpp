@@ -1,6 +1,8 @@
 #include "support/Ui.h"
 
 #include "platform/net/Http.h"
+#include "platform/net/Reachability.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Stage.h"
 
@@ -253,4 +255,16 @@ void Ui::screenshot(const QString& name)
     settle();
     QDir().mkpath(folder);
     PhoneWindow::shared().grab().save(folder + '/' + name + ".png");
+}
+
+void Ui::returnToForeground()
+{
+    Application::shared().enterBackground();
+    Application::shared().enterForeground();
+}
+
+void Ui::reportNetworkReturned()
+{
+    Reachability::shared().simulate(Reachability::Status::NotReachable);
+    Reachability::shared().simulate(Reachability::Status::WiFi);
 }

@@ -81,6 +81,10 @@ void fill(const QString& objectName, const QString& text);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 /// Presses Esc and settles.
 void goBack();
+/// Leaves the application for a moment and comes back, as a minimised window is restored.
+void returnToForeground();
+/// Has the device lose its network and find it again. Nothing is reported until monitoring has started.
+void reportNetworkReturned();
 
 /// Saves the window as `name`.png in the folder that SILKORBIT_SCREENSHOTS names; nothing without it.
 /// SILKORBIT_SIZE=320x568 and QT_SCALE_FACTOR=2 change the screen of a test.

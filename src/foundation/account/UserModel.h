@@ -82,8 +82,14 @@ public:
                                 const ApiFailure& failure);
     static HttpTask* loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
                                        const QString& aCode, const ApiFailure& failure);
-    /// A failure forgets the stored token.
+    /// A refusal forgets the stored token, and a reply that names no member signs out. When the server cannot
+    /// be reached, the token is kept for `retryLoginByToken`, which also follows the network's return.
     static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
+    /// Signs in by the stored token again, unless a member is signed in or a sign-in by token is under way.
+    static void retryLoginByToken();
+    /// Whether the session is the stored token's, whose sign-in has not yet reached the server. What such a
+    /// session lacks is no reason to sign out.
+    static bool awaitsLoginByToken();
     /// Opens the session that a sign-in's reply describes; false, with an error text, when it describes none.
     static bool loginSuccess(const QJsonValue& reply);
     static void imConnectSuccess(const QString& userId);

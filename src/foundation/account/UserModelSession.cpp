@@ -11,6 +11,8 @@
 #include "platform/core/Device.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/net/HttpTask.h"
+#include "platform/net/Reachability.h"
 #include "platform/ui/StatusOverlay.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 namespace {
 
 QPointer<QObject> currentSession;
+QPointer<HttpTask> tokenSignIn; ///< The sign-in by the stored token that is under way.
 
 /// The receiver of a session's late answers. A sign-out destroys it, so none of them revives the session.
 QObject* session()
@@ -49,6 +52,27 @@ QVariantMap credentials(const QString& cardNum, const QString& psw)
     return {{"deviceId", Device::identifierForVendor()}, {"cardNum", cardNum}, {"password", psw}};
 }
 
+/// A token sign-in that failed for want of a server is tried again as soon as there is a network.
+void retryWhenTheNetworkReturns()
+{
+    [[maybe_unused]] static const auto watching =
+        QObject::connect(&Reachability::shared(), &Reachability::statusChanged, qApp, [] {
+            if (Reachability::shared().isReachable())
+                UserModel::retryLoginByToken();
+        });
+}
+
+/// What the failure of a sign-in by the stored token says of the session.
+void judgeTokenSignIn(int code)
+{
+    if (TopModel::isTransportFailure(code))
+        return; // The token may still be good.
+    if (code >= TopModel::BadCode)
+        UserDefaults::remove(DefaultsKey::signToken); // The server has refused it.
+    else
+        SessionDelegate::shared().loginOutUnexpected("请重新登陆"); // Its reply names no member.
+}
+
 void connectMessaging(const UserModel& member)
 {
     const auto refused = [] {
@@ -56,9 +80,8 @@ void connectMessaging(const UserModel& member)
     };
     MessagingClient& client = MessagingClient::shared();
     client.initWithAppKey(ZQConfig::RCIMAppKey());
-    client.connectWithToken(
-        member.id, member.token,
-        {{session(), UserModel::imConnectSuccess}, {session(), refused}, {session(), refused}});
+    client.connectWithToken(member.id, member.token,
+                            {{session(), UserModel::imConnectSuccess}, {session(), refused}});
 }
 
 /// The member's data, when it names a member and a session. A token or an id that arrives as a list or an
@@ -111,11 +134,24 @@ HttpTask* UserModel::loginByPswAndCode(const QString& cardNum, const QString& ps
 
 HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& failure)
 {
-    const auto forget = [failure](int code, const QString& text) {
-        UserDefaults::remove(DefaultsKey::signToken);
+    const auto judge = [failure](int code, const QString& text) {
         failure(code, text);
+        judgeTokenSignIn(code);
     };
-    return requestSignIn(apiPathUserTokenLogin, unverisalProcess({}), success, {session(), forget});
+    retryWhenTheNetworkReturns();
+    tokenSignIn = requestSignIn(apiPathUserTokenLogin, unverisalProcess({}), success, {session(), judge});
+    return tokenSignIn;
+}
+
+void UserModel::retryLoginByToken()
+{
+    if (!tokenSignIn && awaitsLoginByToken())
+        loginByToken({}, {});
+}
+
+bool UserModel::awaitsLoginByToken()
+{
+    return shareManager().token.isEmpty() && !lastSignToken().isEmpty();
 }
 
 bool UserModel::loginSuccess(const QJsonValue& reply)

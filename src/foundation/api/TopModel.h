@@ -40,6 +40,8 @@ public:
                           const ApiFailure& failure);
 
     static bool isSpecailCode(int code);
+    /// Whether the request or its reply was lost on the way, which says nothing of the session.
+    static bool isTransportFailure(int code) { return code == NoResponse || code == NoBody; }
     /// The one indicator of all requests; none before the first, and after its screen has gone.
     static ActivityIndicator* activityIndicator();
 };

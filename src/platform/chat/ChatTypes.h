@@ -19,8 +19,6 @@ enum : int { NotConnected = 1, TimedOut, Refused, StoreFailed };
 struct ConnectCallbacks {
     /// With the user's messaging id, before any message is announced. Not repeated after a drop.
     Callback<const QString&> success;
-    /// The first connection could not be made.
-    Callback<int> error;
     /// The token was refused, at first or when the connection was made again.
     Callback<> tokenIncorrect;
 };

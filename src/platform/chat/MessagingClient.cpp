@@ -26,7 +26,11 @@ MessagingClient::MessagingClient()
     m_store.replaced = {this, &MessagingClient::handleReplacedStore};
     connect(&m_catchUp, &CatchUp::arrived, &m_inbox, &Inbox::add);
     connect(&m_link, &XmppLink::opened, this, &MessagingClient::handleOpened);
-    connect(&m_link, &XmppLink::dropped, this, [this] { setStatus(ConnectionStatus::Connecting); });
+    connect(&m_link, &XmppLink::dropped, this, [this] {
+        if (m_status == ConnectionStatus::Connecting)
+            Console::line("Cannot connect to the chat server " + Settings::current().chatServer);
+        setStatus(ConnectionStatus::Connecting);
+    });
     connect(&m_link, &XmppLink::ended, this, &MessagingClient::handleEnd);
     connect(&m_link, &XmppLink::received, this, [](const XmlElement& stanza) {
         if (const auto payload = ChatWire::readPush(stanza))
@@ -165,12 +169,8 @@ void MessagingClient::handleEnd(XmppStream::End end)
     using enum XmppStream::End;
     const ConnectCallbacks callbacks = m_connectCallbacks;
     endSession(end == Conflict ? ConnectionStatus::SignedInElsewhere : ConnectionStatus::SignedOut);
-    if (end == PasswordRefused) {
+    if (end == PasswordRefused)
         callbacks.tokenIncorrect();
-    } else if (end == Dropped) {
-        Console::line("Cannot connect to the chat server " + Settings::current().chatServer);
-        callbacks.error(ChatError::NotConnected);
-    }
 }
 
 void MessagingClient::handleReplacedStore()

@@ -24,8 +24,9 @@ public:
     static QString storePath(const QString& appKey, const QString& userId);
 
     void initWithAppKey(const QString& appKey) { m_appKey = appKey; }
-    /// Replaces any connection, and keeps the new one up until `logout`.
-    /// While the service is unavailable nothing is called back.
+    /// Replaces any connection, and keeps the new one up until `logout` or a refusal: an attempt that fails
+    /// is made again with back-off, and at once when the network returns. While the service is unavailable
+    /// nothing is called back.
     void connectWithToken(const QString& userId, const QString& token, const ConnectCallbacks& callbacks);
     /// Sends that are under way fail.
     void logout();

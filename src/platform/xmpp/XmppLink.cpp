@@ -43,7 +43,6 @@ void XmppLink::stop()
     m_retry.stop();
     m_account = {};
     m_failures = 0;
-    m_hasStood = false;
 }
 
 void XmppLink::drop()
@@ -92,7 +91,7 @@ void XmppLink::handleOpened(const QString& boundAddress)
 {
     m_attemptLimit.stop();
     m_self = Jid::parse(boundAddress);
-    m_open = m_hasStood = true;
+    m_open = true;
     send({"presence"});
     emit opened();
 }
@@ -107,7 +106,7 @@ void XmppLink::handleStanza(const XmlElement& stanza)
 
 void XmppLink::handleEnd(XmppStream::End end)
 {
-    if (end != XmppStream::End::Dropped || !m_hasStood) {
+    if (end != XmppStream::End::Dropped) {
         stop();
         emit ended(end);
         return;

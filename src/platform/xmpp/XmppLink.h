@@ -4,7 +4,8 @@
 #include "platform/xmpp/Jid.h"
 #include "platform/xmpp/XmppStream.h"
 
-/// A connection to an XMPP server that, once it has stood, is made again after every drop, with back-off.
+/// A connection to an XMPP server that is made again after every drop and every failed attempt, with
+/// back-off, until it is stopped or the server refuses it.
 class XmppLink : public QObject {
     Q_OBJECT
 
@@ -35,7 +36,7 @@ signals:
     void received(const XmlElement& stanza);
     /// A connection or an attempt has ended, and another will follow.
     void dropped();
-    /// The link has stopped: the first attempt failed, or the server does not want this client.
+    /// The link has stopped: the server does not want this client.
     void ended(XmppStream::End end);
 
 private:
@@ -53,5 +54,4 @@ private:
     Timer m_retry;
     int m_failures = 0;
     bool m_open = false;
-    bool m_hasStood = false;
 };

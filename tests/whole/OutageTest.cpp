@@ -1,0 +1,102 @@
+#include "foundation/account/UserModel.h"
+#include "foundation/api/ZQConfig.h"
+#include "platform/core/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/AppDelegate.h"
+#include "shell/LoginAndRegistViewController.h"
+#include "shell/MainTabBarController.h"
+#include "support/ChatTest.h"
+
+#include <QUrl>
+
+namespace {
+
+/// The application against the sandbox, whose API and chat server it reaches through lines that can go down.
+class Outage : public ChatTest {
+protected:
+    Outage()
+    {
+        Settings::current().baseURL = "https://" + api.address();
+        Settings::current().chatServer = chat.address();
+    }
+
+    /// As a sign-in of an earlier start has left it.
+    void storeSession()
+    {
+        const auto session = sandbox.signIn(DemoCards::complete);
+        UserDefaults::load(DefaultsKey::secrets(), {});
+        UserDefaults::setValue(DefaultsKey::signToken, session["token"]);
+        UserDefaults::setValue(DefaultsKey::userId, session["userId"]);
+    }
+
+    static bool showsTheTabs()
+    {
+        const NavigationController* tabs = AppDelegate::shared()->mainTabBarVC();
+        return tabs && PhoneWindow::shared().rootViewController() == tabs && Ui::find<MainTabBarController>();
+    }
+
+    Relay api{QUrl(sandbox.settings().baseURL).authority()};
+    Relay chat{sandbox.settings().chatServer};
+};
+
+TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceTheServersAreBack)
+{
+    storeSession();
+    const QString token = lastSignToken();
+    api.setDown(true);
+    chat.setDown(true);
+    launch();
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+    Ui::waitForReplies();
+    Ui::returnToForeground();
+    Ui::waitForReplies();
+    EXPECT_TRUE(showsTheTabs());
+    EXPECT_EQ(lastSignToken(), token);
+
+    Ui::tap("tab1");
+    pullHistory();
+    sendText("有人吗");
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+    Ui::waitForReplies();
+    closeChat();
+    EXPECT_TRUE(showsTheTabs()) << "Nor does what the chat cannot do without its session";
+
+    api.setDown(false);
+    Ui::returnToForeground();
+    ASSERT_TRUE(
+        Ui::waitUntil([] { return UserModel::shareManager().cardNum == DemoCards::complete.number; }));
+    const int tried = chat.connectionsTried();
+    ASSERT_TRUE(Ui::waitUntil([&] { return chat.connectionsTried() > tried + 2; }));
+    EXPECT_TRUE(showsTheTabs()) << "A chat server out of reach signs nobody out";
+    EXPECT_EQ(UserModel::shareManager().idMine, "");
+
+    chat.setDown(false);
+    Ui::reportNetworkReturned();
+    ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().idMine.isEmpty(); }));
+    openChat();
+    sendText("网好了");
+    EXPECT_EQ(waitForStaff(1)[0].content["text"], "网好了");
+    staff.say("欢迎回来");
+    expectTranscript({">网好了", "欢迎回来"});
+    EXPECT_EQ(lastSignToken(), token);
+}
+
+TEST_F(Outage, AServerThatRefusesTheStoredTokenSignsTheMemberOut)
+{
+    storeSession();
+    sandbox.post("/1.0/user/logout", {{"userId", DemoCards::complete.id}, {"token", lastSignToken()}});
+    launch();
+    Ui::waitForScreen<LoginAndRegistViewController>();
+    EXPECT_EQ(lastSignToken(), "");
+}
+
+TEST_F(Outage, AChatServerThatRefusesTheTokenSignsTheMemberOut)
+{
+    signIn();
+    sandbox.signIn(DemoCards::complete); // Another device's sign-in ends this session.
+    chat.cut();
+    Ui::waitForScreen<LoginAndRegistViewController>();
+    EXPECT_EQ(lastSignToken(), "");
+}
+
+} // namespace
