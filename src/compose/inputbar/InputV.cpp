@@ -270,6 +270,15 @@ void InputV::keyboardChangeToSmall()
         setStatusOfKeyboard(None);
 }
 
+bool InputV::closePanel()
+{
+    const bool panelOpen =
+        m_status == Emoji || m_status == Recent || m_status == MoreAction || m_status == MsgWant;
+    if (panelOpen)
+        setStatusOfKeyboard(None);
+    return panelOpen;
+}
+
 void InputV::hideMoreAction()
 {
     if (m_status == MoreAction || m_status == Emoji)
