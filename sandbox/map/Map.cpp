@@ -122,6 +122,7 @@ void addMap(Sandbox& sandbox)
     Disk::write(sandbox.path("position.nmea"), positionLog());
 
     sandbox.setSetting("tileURL", sandbox.web().origin() + "/tiles/{z}/{x}/{y}.png");
+    sandbox.setSetting("tileAttribution", "© 沙盒城图 绘制");
     sandbox.setSetting("geocoderURL", sandbox.web().origin() + "/geocoder");
     sandbox.setSetting("positionFile", sandbox.path("position.nmea"));
 }

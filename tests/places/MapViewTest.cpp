@@ -44,6 +44,15 @@ TEST_F(MapViewer, MarksThePointAndStaysThereWhenTheMembersPositionArrives)
     EXPECT_EQ(map->annotations()[0].title, "某市东区长街1");
 }
 
+TEST_F(MapViewer, ShowsTheTileServersAttributionAsItIsGiven)
+{
+    for (const QString attribution : {"", "© <b>图源</b> 贡献者"}) {
+        Settings::current().tileAttribution = attribution;
+        EXPECT_EQ(attributionOf(open(house(40))), attribution);
+    }
+    Ui::screenshot("map-viewer");
+}
+
 TEST_F(MapViewer, AGeocoderThatFailsLeavesNoMarkerAndOneThatKnowsNothingAnUntitledOne)
 {
     const struct {
