@@ -346,3 +346,22 @@ TEST_F(TileCaching, TilesAreKeptInTheCachesFolderUnderTheirNumbersAlone)
         path.remove(0, folder.size());
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
 }
+
+TEST(TileCacheSize, TheTilesWrittenLongestAgoGoFirst)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const int age : {3, 1, 2, 4}) {
+        const QString path = TileCache::folder() + QString("/1/%1/0.tile").arg(age);
+        ASSERT_TRUE(Files::write(path, QByteArray(100, 'x')));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::Append));
+        file.setFileTime(now.addDays(-age), QFile::FileModificationTime);
+    }
+    TileCache::prune(250);
+    QStringList kept;
+    for (int age = 1; age <= 4; ++age) {
+        if (QFile::exists(TileCache::folder() + QString("/1/%1/0.tile").arg(age)))
+            kept.append(QString::number(age));
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("1", "2"));
+}

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -77,10 +78,18 @@ TileCache::TileCache()
     const QString source = folder() + "/source";
     const QByteArray server =
         QCryptographicHash::hash(Settings::current().tileURL.toUtf8(), QCryptographicHash::Sha256).toHex();
-    if (Files::read(source) == server)
-        return;
-    QDir(folder()).removeRecursively();
-    (void)Files::write(source, server);
+    if (Files::read(source) != server) {
+        QDir(folder()).removeRecursively();
+        (void)Files::write(source, server);
+    }
+    static bool pruned = false;
+    if (!std::exchange(pruned, true))
+        runInBackground(
+            [] {
+                prune(sizeLimit);
+                return true;
+            },
+            {});
 }
 
 HttpTask* TileCache::fetch(const TileId& id, const QUrl& url, const Callback<const HttpReply&>& done)
@@ -99,6 +108,21 @@ HttpTask* TileCache::fetch(const TileId& id, const QUrl& url, const Callback<con
 QString TileCache::folder()
 {
     return Files::caches() + "/Tiles";
+}
+
+void TileCache::prune(qint64 limit)
+{
+    QFileInfoList tiles;
+    QDirIterator found(folder(), {"*.tile"}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        tiles.append(found.nextFileInfo());
+    std::ranges::sort(tiles, std::greater(), &QFileInfo::lastModified);
+    qint64 kept = 0;
+    for (const QFileInfo& tile : tiles) {
+        kept += tile.size();
+        if (kept > limit)
+            QFile::remove(tile.filePath());
+    }
 }
 
 QString TileCache::pathOf(const TileId& id)

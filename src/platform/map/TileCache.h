@@ -8,7 +8,9 @@
 /// `Last-Modified`. A tile's file is named by its numbers alone.
 class TileCache : public QObject {
 public:
-    /// Forgets the tiles of another server.
+    static constexpr qint64 sizeLimit = 200 << 20;
+
+    /// Forgets the tiles of another server, and, once a run, those written longest ago beyond the limit.
     TileCache();
 
     /// A fresh tile on disk answers at once, without the server. Otherwise the server is asked, on
@@ -18,6 +20,8 @@ public:
     HttpTask* fetch(const TileId& id, const QUrl& url, const Callback<const HttpReply&>& done);
 
     static QString folder();
+    /// Removes the tiles written longest ago until the others take no more than `limit` bytes.
+    static void prune(qint64 limit);
 
 private:
     struct Entry {
