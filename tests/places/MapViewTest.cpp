@@ -54,6 +54,7 @@ TEST_F(MapViewer, ShowsTheTileServersAttributionAsItIsGiven)
         Settings::current().tileAttribution = attribution;
         EXPECT_EQ(attributionOf(open(house(40))), attribution);
     }
+    loadedMap();
     Ui::screenshot("map-viewer");
 }
 
