@@ -12,6 +12,7 @@ struct Request {
     QMap<QString, QString> fields;
     QByteArray contentType;
     QByteArray body;
+    QByteArray ifNoneMatch; ///< The tag of the copy that the client has, if any.
 
     /// The field of that name, or the empty text.
     QString operator[](const QString& name) const { return fields.value(name); }

@@ -22,6 +22,7 @@ struct Response {
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers; ///< Beside the type and the length.
 
     /// The API's envelope for a success; without an argument it has no "data".
     static Response ok(const QJsonValue& data = QJsonValue::Undefined);

@@ -14,7 +14,8 @@ Request read(const QHttpServerRequest& source)
                     .path = source.url().path(),
                     .fields = Request::decodeForm(source.url().query(QUrl::FullyEncoded).toUtf8()),
                     .contentType = source.value("Content-Type"),
-                    .body = source.body()};
+                    .body = source.body(),
+                    .ifNoneMatch = source.value("If-None-Match")};
     if (request.contentType.startsWith("application/x-www-form-urlencoded"))
         request.fields.insert(Request::decodeForm(request.body));
     return request;
@@ -39,8 +40,14 @@ bool Server::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket
 {
     const Response response = answer(read(request));
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    makeResponder(request, socket)
-        .write(response.body, response.contentType, QHttpServerResponder::StatusCode(response.status));
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    if (!response.contentType.isEmpty())
+        responder.writeHeader("Content-Type", response.contentType);
+    for (const auto& [name, value] : response.headers)
+        responder.writeHeader(name, value);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
     return true;
 }
 

@@ -20,6 +20,9 @@ constexpr int finestLevel = 19;
 constexpr double northernmostLatitude = 85;
 constexpr int secondsInPositionLog = 60;
 constexpr int memberHeading = 35;
+/// The streets change only with a new version of the sandbox.
+constexpr auto tileLifetime = "max-age=604800";
+constexpr auto tileVersion = "1";
 
 Response tile(const Request& request)
 {
@@ -30,7 +33,11 @@ Response tile(const Request& request)
     const int y = match.captured(3).toInt();
     if (!match.hasMatch() || level > finestLevel || std::max(x, y) >= 1 << level)
         return Response::error(404, "No such tile");
-    return Response::png(TilePainter::paint(level, x, y));
+    const QByteArray tag = QByteArray("\"") + tileVersion + '"';
+    Response response =
+        request.ifNoneMatch == tag ? Response{.status = 304} : Response::png(TilePainter::paint(level, x, y));
+    response.headers = {{"Cache-Control", tileLifetime}, {"ETag", tag}};
+    return response;
 }
 
 QJsonObject featureOf(const City::Place& place)
@@ -122,6 +129,7 @@ void addMap(Sandbox& sandbox)
     Disk::write(sandbox.path("position.nmea"), positionLog());
 
     sandbox.setSetting("tileURL", sandbox.web().origin() + "/tiles/{z}/{x}/{y}.png");
+    sandbox.setSetting("tileAttribution", "© 沙盒城图 绘制");
     sandbox.setSetting("geocoderURL", sandbox.web().origin() + "/geocoder");
     sandbox.setSetting("positionFile", sandbox.path("position.nmea"));
 }

@@ -139,6 +139,11 @@ void ChatViewController::addBarItems()
     }
 }
 
+bool ChatViewController::goBack()
+{
+    return m_inputBar && m_inputBar->closePanel();
+}
+
 void ChatViewController::layOut()
 {
     if (!m_inputBar)

@@ -40,6 +40,9 @@ public:
     void ShowMapWithLoc(const QGeoCoordinate& place);
     void showViewBright2ManagerBulter();
 
+    /// Esc closes an open panel of the input bar before it leaves the chat.
+    bool goBack() override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear() override;

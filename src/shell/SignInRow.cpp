@@ -13,7 +13,7 @@ namespace {
 constexpr float plateOpacity = 0.4F;
 constexpr int plateRadius = 4;
 constexpr auto borderColor = "#6A6A6A";
-constexpr QColor typedColor(227, 214, 186);
+constexpr QColor typedColor(248, 240, 222);
 constexpr QRect iconFrame(12, 12, 20, 20);
 constexpr QRect dividerFrame(43, 13, 1, 18);
 constexpr int textInset = 10;
@@ -45,6 +45,8 @@ SignInRow::SignInRow(const QString& imageName, const QString& placeholder, QWidg
     m_field->setPlaceholderText(placeholder);
     setPlaceholderLabelTextColor(m_field);
     m_field->setTextColor(typedColor);
+    // As strong as the white placeholder, or the empty field would look filled.
+    m_field->setTypedTextBold(true);
     m_field->setInsets(textInset, 0);
     m_field->setFixedHeight(rowHeight);
     auto* layout = new QHBoxLayout(this);

@@ -1,3 +1,5 @@
+#include "ChatVc/ChatViewController.h"
+#include "compose/inputbar/InputV.h"
 #include "platform/core/Plugins.h"
 #include "platform/image/ImageCodec.h"
 #include "support/ChatTest.h"
@@ -46,6 +48,24 @@ TEST_F(ComposeJourney, TheButlerReceivesATextAnEmojiAClipAndThreePhotos)
     Ui::tapText("最近");
     const auto keys = Ui::find("clvOfRecent")->findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(keys, [](const QLabel* key) { return key->text() == "😍"; }));
+}
+
+TEST_F(ComposeJourney, EscClosesAnOpenPanelBeforeItLeavesTheChat)
+{
+    openChat();
+    const QPointer screen = &chat();
+    auto* bar = Ui::find<InputV>();
+    for (const char* button : {"btnOfShowEmoji", "btnOfMoreAction"}) {
+        SCOPED_TRACE(button);
+        Ui::tap(button);
+        Ui::settle();
+        ASSERT_GT(bar->lift(), 0);
+        Ui::goBack();
+        EXPECT_EQ(bar->statusOfKeyboard(), StatusOfKeyboard::None);
+        EXPECT_EQ(bar->lift(), 0);
+        EXPECT_EQ(Ui::screen<ChatViewController>(), screen);
+    }
+    closeChat();
 }
 
 TEST_F(ComposeJourney, ACameraPhotoThatIsStoredOnItsSideArrivesUpright)

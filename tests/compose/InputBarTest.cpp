@@ -79,6 +79,14 @@ TEST_F(InputBar, EachStateShowsItsPartsAndTellsTheOwner)
     EXPECT_FALSE(Plugins::isLoaded("media"));
 }
 
+TEST_F(InputBar, TheCaretStandsBeforeTheHint)
+{
+    Ui::tap(box());
+    Ui::settle();
+    ASSERT_TRUE(showsHint());
+    EXPECT_GE(Ui::gapAfterCaret(box()), TextView::placeholderIndent);
+}
+
 TEST_F(InputBar, ButtonsSwitchBetweenTheKeyboardAndThePanels)
 {
     Ui::screenshot("input-bar");

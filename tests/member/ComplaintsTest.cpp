@@ -1,5 +1,6 @@
 #include "member/feedback/ZQComViewController.h"
 #include "member/feedback/ZQFeedbackViewController.h"
+#include "member/feedback/ZQRevertViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "support/AppTest.h"
@@ -228,6 +229,17 @@ TEST_F(ComplaintReplies, AFailedComplaintIsKeptAndShownOnceWhenItIsTaken)
     ASSERT_TRUE(Ui::waitForText("我"));
     EXPECT_THAT(rows(), ElementsAre("sent"));
     EXPECT_EQ(server.requests("/feedback/add").size(), 2);
+}
+
+TEST(WritingPages, TheCaretStandsBeforeTheHint)
+{
+    for (ViewController* page :
+         std::initializer_list<ViewController*>{new ZQFeedbackViewController, new ZQRevertViewController}) {
+        Ui::showScreen(page);
+        auto* view = Ui::find<TextView>();
+        ASSERT_TRUE(Ui::waitUntil([view] { return view->hasFocus(); }));
+        EXPECT_GE(Ui::gapAfterCaret(view), TextView::placeholderIndent) << page->title().toStdString();
+    }
 }
 
 TEST(ComplaintLength, TakesTheWholeCharactersThatFit)

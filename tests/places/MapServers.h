@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,18 @@ inline MapView* loadedMap()
     auto* map = Ui::find<MapView>();
     EXPECT_TRUE(Ui::waitUntil([map] { return map->centerCoordinate().isValid() && !map->isLoading(); }));
     return map;
+}
+
+/// The attribution that the map shows, in its top right corner; empty when it shows none.
+inline QString attributionOf(MapView* map)
+{
+    const auto* label = map->findChild<QLabel*>("mapAttribution");
+    if (!label || !label->isVisible())
+        return {};
+    EXPECT_TRUE(map->rect().contains(label->geometry()));
+    EXPECT_LT(map->width() - label->geometry().right(), label->height());
+    EXPECT_LT(label->y(), label->height());
+    return label->text();
 }
 
 inline void PrintTo(const QGeoCoordinate& point, std::ostream* out)

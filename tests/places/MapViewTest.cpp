@@ -1,9 +1,13 @@
 #include "compose/places/MapViewController.h"
 #include "places/MapServers.h"
 #include "platform/map/MapKit.h"
+#include "platform/map/TileCache.h"
 #include "platform/net/Http.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLocale>
 #include <QWheelEvent>
 
 namespace {
@@ -42,6 +46,16 @@ TEST_F(MapViewer, MarksThePointAndStaysThereWhenTheMembersPositionArrives)
     ASSERT_EQ(map->annotations().size(), 1);
     EXPECT_EQ(map->annotations()[0].coordinate, house(40));
     EXPECT_EQ(map->annotations()[0].title, "某市东区长街1");
+}
+
+TEST_F(MapViewer, ShowsTheTileServersAttributionAsItIsGiven)
+{
+    for (const QString attribution : {"", "© <b>图源</b> 贡献者"}) {
+        Settings::current().tileAttribution = attribution;
+        EXPECT_EQ(attributionOf(open(house(40))), attribution);
+    }
+    loadedMap();
+    Ui::screenshot("map-viewer");
 }
 
 TEST_F(MapViewer, AGeocoderThatFailsLeavesNoMarkerAndOneThatKnowsNothingAnUntitledOne)
@@ -158,4 +172,197 @@ TEST_F(MapViewer, ADragPansAndTheWheelZoomsAroundThePointerWithoutBlankingTheMap
     EXPECT_EQ(map->zoomLevel(), 18.5);
     EXPECT_LT(QLineF(camera().pointOf(home), dragged).length(), 0.01);
     EXPECT_EQ(groundOf(map), Qt::green);
+}
+
+namespace {
+
+/// A tile server that says how long its tiles stay as they are.
+struct TileCaching : MapViewer {
+    TileCaching() { Clock::setPaused(true); }
+
+    /// On a port of its own, so that it can go down; a server on a new port is a new server.
+    void startTileServer(const ScriptedServer::Script& answer)
+    {
+        tiles.emplace();
+        tiles->on(".png", answer);
+        Settings::current().tileURL = tiles->url() + "/tiles/{z}/{x}/{y}.png";
+    }
+
+    static QByteArray httpDate(const QDateTime& moment)
+    {
+        return QLocale::c().toString(moment.toUTC(), "ddd, dd MMM yyyy hh:mm:ss 'GMT'").toLatin1();
+    }
+
+    static ScriptedServer::Script tileWith(const QByteArray& headers, int status = 200,
+                                           const QByteArray& tile = greenTile())
+    {
+        return [=](const Exchange& exchange) {
+            const QByteArray body = status == 200 ? tile : QByteArray();
+            exchange.respondRaw("HTTP/1.1 " + QByteArray::number(status) + " Tile\r\nConnection: close\r\n"
+                                + "Content-Type: image/png\r\n" + headers
+                                + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        };
+    }
+
+    static QByteArray redTile()
+    {
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(Qt::red);
+        return ImageCodec::png(tile);
+    }
+
+    /// Opens the map and waits until its tiles have been fetched and stored.
+    static MapView* visit()
+    {
+        open(home);
+        MapView* map = loadedMap();
+        Ui::finishBackgroundWork();
+        return map;
+    }
+
+    /// The colour of the tile at the top left of the map, if one is shown there.
+    static std::optional<QColor> tileShown(MapView* map)
+    {
+        const QColor ground = groundOf(map);
+        return ground == Qt::green || ground == Qt::red ? std::optional(ground) : std::nullopt;
+    }
+
+    /// The tiles asked for, each once: Qt sends a request again by itself when a connection closes early.
+    QSet<QString> tilesAskedFor(qsizetype from = 0) const
+    {
+        QSet<QString> paths;
+        for (const Exchange& request : tiles->requests().mid(from))
+            paths.insert(request.path);
+        return paths;
+    }
+
+    std::optional<ScriptedServer> tiles;
+};
+
+} // namespace
+
+TEST_F(TileCaching, AStoredTileIsUsedWhileFreshAndThenRevalidated)
+{
+    const QByteArray modified = httpDate(Clock::now().addDays(-3));
+    const struct {
+        const char* name;
+        QByteArray headers;
+        Clock::Duration later;
+        ScriptedServer::Script secondAnswer;
+        bool asksAgain;
+        QByteArray ifNoneMatch;
+        QByteArray ifModifiedSince;
+        QColor shown;
+    } cases[] = {
+        {"max-age",
+         "Cache-Control: public, max-age=3600\r\n",
+         10min,
+         tileWith({}, 200, redTile()),
+         false,
+         {},
+         {},
+         Qt::green},
+        {"expires",
+         "Date: " + httpDate(Clock::now()) + "\r\nExpires: " + httpDate(Clock::now().addSecs(3600)) + "\r\n",
+         10min,
+         tileWith({}, 200, redTile()),
+         false,
+         {},
+         {},
+         Qt::green},
+        {"age",
+         "Cache-Control: max-age=3600\r\nAge: 3590\r\n",
+         1min,
+         tileWith({}, 200, redTile()),
+         true,
+         {},
+         {},
+         Qt::red},
+        {"etag",
+         "Cache-Control: max-age=60\r\nETag: \"v1\"\r\n",
+         2min,
+         tileWith({}, 304),
+         true,
+         "\"v1\"",
+         {},
+         Qt::green},
+        {"last-modified",
+         "Cache-Control: no-cache\r\nLast-Modified: " + modified + "\r\n",
+         0s,
+         tileWith({}, 304),
+         true,
+         {},
+         modified,
+         Qt::green},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        startTileServer(tileWith(each.headers));
+        visit();
+        const qsizetype fetched = tiles->requests().size();
+
+        Clock::advance(each.later);
+        tiles->on(".png", each.secondAnswer);
+        MapView* map = visit();
+        EXPECT_EQ(tilesAskedFor(fetched), each.asksAgain ? tilesAskedFor() : QSet<QString>());
+        for (const Exchange& request : tiles->requests().mid(fetched)) {
+            EXPECT_EQ(request.headers.value("if-none-match"), each.ifNoneMatch);
+            EXPECT_EQ(request.headers.value("if-modified-since"), each.ifModifiedSince);
+        }
+        EXPECT_EQ(tileShown(map), each.shown);
+    }
+}
+
+TEST_F(TileCaching, WithTheServerDownAMapSeenOnceOpensFromDiskUnlessItsTilesWereNotToBeStored)
+{
+    const std::pair<QByteArray, std::optional<QColor>> cases[] = {
+        {"Cache-Control: max-age=60\r\n", Qt::green},
+        {"", Qt::green},
+        {"Cache-Control: no-store\r\n", std::nullopt},
+    };
+    for (const auto& [headers, shown] : cases) {
+        SCOPED_TRACE(headers.data());
+        startTileServer(tileWith(headers));
+        EXPECT_EQ(tileShown(visit()), Qt::green);
+        Clock::advance(2min);
+        tiles.reset();
+        EXPECT_EQ(tileShown(visit()), shown);
+    }
+}
+
+TEST_F(TileCaching, TilesAreKeptInTheCachesFolderUnderTheirNumbersAlone)
+{
+    startTileServer(tileWith("Cache-Control: max-age=60\r\nETag: \"../../x\"\r\n"));
+    MapView* map = visit();
+    QStringList expected{"source"};
+    for (const PlacedTile& tile : MapCamera(home, 17.5, map->size()).tilesIn(map->rect()))
+        expected.append(QString("18/%1/%2.tile").arg(tile.id.x).arg(tile.id.y));
+    QStringList kept;
+    QDirIterator files(Files::home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        kept.append(files.next());
+    const QString folder = Files::home() + "/Caches/Tiles/";
+    kept.removeIf([&](const QString& path) { return !path.startsWith(folder); });
+    for (QString& path : kept)
+        path.remove(0, folder.size());
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST(TileCacheSize, TheTilesWrittenLongestAgoGoFirst)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const int age : {3, 1, 2, 4}) {
+        const QString path = TileCache::folder() + QString("/1/%1/0.tile").arg(age);
+        ASSERT_TRUE(Files::write(path, QByteArray(100, 'x')));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::Append));
+        file.setFileTime(now.addDays(-age), QFile::FileModificationTime);
+    }
+    TileCache::prune(250);
+    QStringList kept;
+    for (int age = 1; age <= 4; ++age) {
+        if (QFile::exists(TileCache::folder() + QString("/1/%1/0.tile").arg(age)))
+            kept.append(QString::number(age));
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("1", "2"));
 }

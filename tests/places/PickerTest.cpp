@@ -81,6 +81,14 @@ struct Picker : MapServers {
 
 } // namespace
 
+TEST_F(Picker, ShowsTheTileServersAttributionAboveTheList)
+{
+    Settings::current().tileAttribution = "© 图源 贡献者";
+    openAndLocate();
+    EXPECT_EQ(attributionOf(Ui::find<MapView>()), "© 图源 贡献者");
+    Ui::screenshot("map-picker");
+}
+
 TEST_F(Picker, ListsThePlacesAroundTheMemberAndSendsTheFirstRowWithoutATap)
 {
     openAndLocate();

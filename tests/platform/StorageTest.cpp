@@ -61,12 +61,14 @@ TEST(Settings, AddressesAreReadInTheFormThatTheirUsersExpect)
     const auto settings =
         Settings::read(writtenFile("a.conf", "# Comment\nbaseURL = https://api.example/\n"
                                              "imageHostURL=\"http://images.example\"\n"
-                                             "trustedWebOrigins=https://a.example, https://b.example\n"),
+                                             "trustedWebOrigins=https://a.example, https://b.example\n"
+                                             "tileAttribution = © 图源 贡献者\n"),
                        error);
     ASSERT_TRUE(settings) << error.toStdString();
     EXPECT_EQ(settings->baseURL, "https://api.example");
     EXPECT_EQ(settings->imageHostURL, "http://images.example/");
     EXPECT_THAT(settings->trustedWebOrigins, testing::ElementsAre("https://a.example", "https://b.example"));
+    EXPECT_EQ(settings->tileAttribution, "© 图源 贡献者");
 }
 
 TEST(Settings, AFaultIsNamed)

@@ -27,6 +27,27 @@ protected:
     }
 
     static QString codeButtonTitle() { return Ui::find<Button>("btnGetVertifyCode")->text(); }
+
+    /// How much lighter than the ground the text of the field is, added up over its pixels, and its
+    /// lightest pixel.
+    static std::pair<qint64, QColor> inkOf(TextField* field)
+    {
+        constexpr int clearButtonWidth = 30;
+        QWidget& window = PhoneWindow::shared();
+        const QRect text(field->mapTo(&window, QPoint()), field->size() - QSize(clearButtonWidth, 0));
+        const QImage image = window.grab(text).toImage();
+        const int ground = qGray(image.pixel(0, 0));
+        qint64 ink = 0;
+        QRgb lightest = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += std::max(0, qGray(image.pixel(x, y)) - ground);
+                lightest =
+                    std::max(lightest, image.pixel(x, y), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+            }
+        }
+        return {ink, QColor(lightest)};
+    }
 };
 
 } // namespace
@@ -49,6 +70,24 @@ TEST_F(SignInScreen, NamesTheEmptyFieldAndSendsBlanksAsTyped)
     EXPECT_EQ(server.requests("/user/login")[0].form()["cardNum"], "  ");
     EXPECT_EQ(Ui::find<TextField>("txtFldPsw")->text(), "secret");
     EXPECT_FALSE(Ui::shows("secret"));
+}
+
+TEST_F(SignInScreen, AnEmptyFieldShowsAWhiteHintThatIsFainterThanWhatIsTyped)
+{
+    reachCodeRow();
+    for (const char* name : {"txtFldCardNo", "txtFldVertifyCode"}) {
+        SCOPED_TRACE(name);
+        auto* field = Ui::find<TextField>(name);
+        Ui::fill(name, "");
+        PhoneWindow::shared().endEditing();
+        const auto [hintInk, hintColor] = inkOf(field);
+        Ui::fill(name, field->placeholderText());
+        PhoneWindow::shared().endEditing();
+        const auto [typedInk, typedColor] = inkOf(field);
+
+        EXPECT_EQ(hintColor, Qt::white);
+        EXPECT_GT(typedInk, hintInk);
+    }
 }
 
 TEST_F(SignInScreen, ADoubleTapSignsInOnce)

@@ -60,6 +60,9 @@ void ChatTest::closeChat()
 {
     const QPointer closed = &chat();
     Ui::goBack();
+    // An open panel of the input bar takes the first Esc.
+    if (Ui::screen<ChatViewController>() == closed)
+        Ui::goBack();
     ASSERT_TRUE(Ui::waitUntil([&] { return closed.isNull(); }));
 }
 

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 
@@ -245,6 +246,26 @@ void Ui::goBack()
     settle();
     pressKey(Qt::Key_Escape);
     settle();
+}
+
+int Ui::gapAfterCaret(const QTextEdit* view)
+{
+    constexpr int strokeContrast = 32;
+    QWidget& window = PhoneWindow::shared();
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect caret = view->cursorRect().translated(view->viewport()->mapTo(&window, QPoint()));
+    const int start = qCeil((caret.right() + 1) * ratio);
+    int first = image.width();
+    for (int row = qCeil(caret.top() * ratio); row < qFloor((caret.bottom() + 1) * ratio); ++row) {
+        const int ground = qGray(image.pixel(start, row));
+        for (int column = start; column < first; ++column) {
+            // Edges that antialiasing barely tints are no stroke.
+            if (qAbs(qGray(image.pixel(column, row)) - ground) > strokeContrast)
+                first = column;
+        }
+    }
+    return qFloor(first / ratio) - caret.right() - 1;
 }
 
 void Ui::screenshot(const QString& name)

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <stdexcept>
 
+class QTextEdit;
+
 /// Uses the window as a member does: real input events in, what is on the screen out.
 /// A control that does not turn up ends the test with an exception that names it.
 namespace Ui {
@@ -85,6 +87,9 @@ void goBack();
 void returnToForeground();
 /// Has the device lose its network and find it again. Nothing is reported until monitoring has started.
 void reportNetworkReturned();
+
+/// How many points lie between the caret of the text view and the first stroke drawn to its right.
+int gapAfterCaret(const QTextEdit* view);
 
 /// Saves the window as `name`.png in the folder that SILKORBIT_SCREENSHOTS names; nothing without it.
 /// SILKORBIT_SIZE=320x568 and QT_SCALE_FACTOR=2 change the screen of a test.

@@ -14,6 +14,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/ui/TextView.h"
 #include "ui_InputV.h"
 
 #include <QKeyEvent>
@@ -86,7 +87,7 @@ void InputV::initLayout()
     m_ui->btnOfVoice->setBorder(borderWidth, lightGray);
     m_ui->btnOfVoice->setCornerRadius(cornerRadius);
     m_ui->btnOfVoice->hide();
-    m_ui->textField->setInsets(messageInset - ownInsetOfField, 0);
+    m_ui->textField->setInsets(messageInset - ownInsetOfField + TextView::placeholderIndent, 0);
 
     m_imgTyping = new TypingIndicator(m_ui->textField);
     auto* hintLayout = new QHBoxLayout(m_ui->textField);
@@ -268,6 +269,15 @@ void InputV::keyboardChangeToSmall()
     const bool stays = m_status == None || m_status == Voice || m_status == MoreAction || m_status == Emoji;
     if (!stays && !m_droppingFocus)
         setStatusOfKeyboard(None);
+}
+
+bool InputV::closePanel()
+{
+    const bool panelOpen =
+        m_status == Emoji || m_status == Recent || m_status == MoreAction || m_status == MsgWant;
+    if (panelOpen)
+        setStatusOfKeyboard(None);
+    return panelOpen;
 }
 
 void InputV::hideMoreAction()

@@ -39,6 +39,8 @@ public:
     void setStatusOfKeyboard(StatusOfKeyboard status);
     /// Goes to rest, unless it shows the press-to-talk button, the emoji pages or the tiles.
     void keyboardChangeToSmall();
+    /// The back button: goes to rest if a panel is open, and answers whether one was.
+    bool closePanel();
 
     /// Starts or stops the typing indicator.
     void setTyping(bool typing);

@@ -38,6 +38,11 @@ QString Files::documents()
     return homePath + "/Documents";
 }
 
+QString Files::caches()
+{
+    return homePath + "/Caches";
+}
+
 QString Files::bundled(const QString& name)
 {
     return ":/bundle/" + name;

@@ -13,6 +13,8 @@ bool setHome(const QString& path);
 QString home();
 /// "Documents" inside the home folder.
 QString documents();
+/// "Caches" inside the home folder, for what can be fetched again.
+QString caches();
 /// The path of a file that ships with the application (resources/bundle).
 QString bundled(const QString& name);
 

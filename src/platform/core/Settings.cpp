@@ -61,6 +61,7 @@ constexpr Field fields[] = {
     {"chatStaffDomain", &Settings::chatStaffDomain, isAnything},
     {"uploadURL", &Settings::uploadURL, isWebAddress},
     {"tileURL", &Settings::tileURL, isWebAddress},
+    {"tileAttribution", &Settings::tileAttribution, isAnything},
     {"geocoderURL", &Settings::geocoderURL, isWebAddress},
     {"weChatAuthURL", &Settings::weChatAuthURL, isWebAddress},
     {"storeURL", &Settings::storeURL, isWebAddress},

@@ -20,7 +20,8 @@ struct Settings {
     QString chatMemberDomain;
     QString chatStaffDomain;
     QString uploadURL;
-    QString tileURL; ///< Holds {z}, {x} and {y}.
+    QString tileURL;         ///< Holds {z}, {x} and {y}.
+    QString tileAttribution; ///< Shown on every map.
     QString geocoderURL;
     QString weChatAuthURL;
     QString storeURL;

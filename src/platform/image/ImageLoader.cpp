@@ -22,8 +22,9 @@ ImageLoader& ImageLoader::shared()
     return *loader;
 }
 
-ImageLoader::ImageLoader(qsizetype cacheLimit, QObject* parent)
+ImageLoader::ImageLoader(qsizetype cacheLimit, QObject* parent, Fetch fetch)
     : QObject(parent)
+    , m_fetch(std::move(fetch))
     , m_cache(cacheLimit)
 {
 }
@@ -81,7 +82,8 @@ ImageLoader::Download* ImageLoader::startDownload(const QUrl& url)
     const auto decode = [decoded](const HttpReply& reply) {
         ImageCodec::decodeInBackground(reply.ok() ? *reply.body : QByteArray(), {largestPicture}, decoded);
     };
-    download->task = Http::send({.url = url}, {download, decode});
+    download->task =
+        m_fetch ? m_fetch(url, {download, decode}) : Http::send({.url = url}, {download, decode});
     return download;
 }
 

@@ -14,10 +14,14 @@ class ImageLoader : public QObject {
 public:
     /// Receives a null picture when the address is bad, the download fails or the bytes are no picture.
     using Done = Callback<const QImage&>;
+    /// How the bytes of an address are fetched; the request that it returns, if any, is cancelled with the
+    /// load.
+    using Fetch = std::function<HttpTask*(const QUrl& url, const Callback<const HttpReply&>& done)>;
 
     static ImageLoader& shared();
-    /// A loader with a cache of its own, of at most this many bytes.
-    explicit ImageLoader(qsizetype cacheLimit, QObject* parent = nullptr);
+    /// A loader with a cache of its own, of at most this many bytes, that fetches by a plain GET unless it
+    /// is told another way.
+    explicit ImageLoader(qsizetype cacheLimit, QObject* parent = nullptr, Fetch fetch = {});
     ~ImageLoader() override;
 
     /// `done` is called once, later. A failure is not remembered: the next request tries again.
@@ -44,6 +48,7 @@ private:
     Download* startDownload(const QUrl& url);
     void finish(const QUrl& url, const QImage& picture);
 
+    Fetch m_fetch;
     QCache<QUrl, QImage> m_cache;
     QHash<QUrl, Download*> m_downloads;
 };

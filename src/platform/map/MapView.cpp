@@ -1,6 +1,8 @@
 #include "platform/map/MapView.h"
 
+#include "platform/core/Settings.h"
 #include "platform/map/MapSymbols.h"
+#include "platform/ui/Label.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +15,28 @@ constexpr double zoomPerWheelNotch = 0.5;
 // A snapshot is kept, and may be looked at on a finer screen than this one.
 constexpr double snapshotPixelRatio = 2;
 
+constexpr int attributionFontSize = 10;
+constexpr QColor attributionColor(60, 60, 64);
+constexpr QColor attributionPlate(255, 255, 255, 191);
+constexpr QMargins attributionPadding(4, 1, 4, 1);
+constexpr qreal attributionRadius = 2;
+/// From the corner of the map; at the top, as a list may cover the bottom of the map.
+constexpr int attributionMargin = 4;
+
 } // namespace
 
 MapView::MapView(QWidget* parent)
     : QWidget(parent)
+    , m_attribution(
+          new Label(Settings::current().tileAttribution, attributionFontSize, attributionColor, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_attribution->setObjectName("mapAttribution");
+    m_attribution->setBackgroundColor(attributionPlate);
+    m_attribution->setCornerRadius(attributionRadius);
+    m_attribution->setContentsMargins(attributionPadding);
+    m_attribution->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_attribution->setVisible(!m_attribution->text().isEmpty());
     connect(&m_tiles, &TileLayer::tileArrived, this, qOverload<>(&QWidget::update));
     m_locationService.setDelegate({.didUpdateLocation = {this, &MapView::updateLocationData}});
 }
@@ -95,6 +113,7 @@ void MapView::paintEvent(QPaintEvent*)
 
 void MapView::resizeEvent(QResizeEvent*)
 {
+    placeAttribution();
     refresh();
 }
 
@@ -158,6 +177,14 @@ void MapView::refresh()
         m_locationService.stop();
     m_tiles.show(tilesIn(rect()));
     update();
+}
+
+void MapView::placeAttribution()
+{
+    const int widest = width() - 2 * attributionMargin;
+    const QSize size(std::min(m_attribution->sizeHint().width(), widest), m_attribution->sizeHint().height());
+    m_attribution->setGeometry(width() - attributionMargin - size.width(), attributionMargin, size.width(),
+                               size.height());
 }
 
 bool MapView::paintGround(QPainter& painter, const QRectF& area)

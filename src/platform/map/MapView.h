@@ -5,13 +5,15 @@
 
 #include <QWidget>
 
+class Label;
+
 struct PointAnnotation {
     QGeoCoordinate coordinate;
     QString title; ///< Shown above the marker, unless it is empty.
 };
 
-/// A street map that a drag pans and the wheel or a double click zooms.
-/// Until it is given a centre, and where tiles are missing, it shows an empty grid.
+/// A street map that a drag pans and the wheel or a double click zooms, with the tile server's attribution in
+/// its top right corner. Until it is given a centre, and where tiles are missing, it shows an empty grid.
 class MapView : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,7 @@ private:
     QList<PlacedTile> tilesIn(const QRectF& area) const;
     void moveCamera(QPointF distance, QPointF anchor, double zoomChange);
     void refresh();
+    void placeAttribution();
     bool paintGround(QPainter& painter, const QRectF& area);
 
     QGeoCoordinate m_centre;
@@ -68,4 +71,5 @@ private:
     QPointF m_finger;
     LocationService m_locationService;
     TileLayer m_tiles;
+    Label* m_attribution;
 };

@@ -50,8 +50,10 @@ void TileLayer::fetch(const TileId& id)
 {
     const QUrl url = MapKit::tileUrl(id);
     m_inSight[id] = {.picture = m_loader.cached(url)};
-    if (m_inSight[id].picture.isNull())
-        m_loader.load(url, {this, [this, id](const QImage& picture) { receive(id, picture); }});
+    if (!m_inSight[id].picture.isNull())
+        return;
+    m_tileOfUrl.insert(url, id);
+    m_loader.load(url, {this, [this, id](const QImage& picture) { receive(id, picture); }});
 }
 
 void TileLayer::receive(const TileId& id, const QImage& picture)

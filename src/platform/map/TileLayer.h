@@ -2,13 +2,14 @@
 
 #include "platform/image/ImageLoader.h"
 #include "platform/map/MapCamera.h"
+#include "platform/map/TileCache.h"
 
 #include <map>
 
 class QPainter;
 
-/// The tiles of one map view. It fetches those in sight and no others, and keeps recent ones in a bounded
-/// cache.
+/// The tiles of one map view. It fetches those in sight and no others, keeps recent ones in a bounded
+/// cache in memory, and all of them on disk as long as the server allows.
 class TileLayer : public QObject {
     Q_OBJECT
 
@@ -39,6 +40,12 @@ private:
     bool paintFromCoarser(QPainter& painter, const PlacedTile& placed) const;
     bool paintFromFiner(QPainter& painter, const PlacedTile& placed) const;
 
-    ImageLoader m_loader{cacheLimit};
+    TileCache m_disk;
+    /// The tile of each address that is about to be fetched.
+    QHash<QUrl, TileId> m_tileOfUrl;
+    ImageLoader m_loader{cacheLimit, nullptr,
+                         [this](const QUrl& url, const Callback<const HttpReply&>& done) {
+                             return m_disk.fetch(m_tileOfUrl.take(url), url, done);
+                         }};
     std::map<TileId, Tile> m_inSight;
 };

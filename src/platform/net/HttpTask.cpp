@@ -54,6 +54,13 @@ bool isSameOrigin(const QUrl& one, const QUrl& other)
 
 } // namespace
 
+QByteArray HttpReply::header(QByteArrayView name) const
+{
+    const auto found = std::ranges::find_if(
+        headers, [name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == headers.end() ? QByteArray() : found->second;
+}
+
 HttpTask::HttpTask(HttpRequest request, Callback<const HttpReply&> done, QObject* parent)
     : QObject(parent)
     , m_request(std::move(request))
@@ -83,6 +90,8 @@ void HttpTask::start(QNetworkAccessManager& network, const QSslConfiguration& tl
         request.setHeader(QNetworkRequest::ContentTypeHeader, m_request.contentType);
     if (m_request.method != "GET")
         request.setHeader(QNetworkRequest::ContentLengthHeader, m_request.body.size());
+    for (const auto& [name, value] : m_request.headers)
+        request.setRawHeader(name, value);
 
     auto* body = m_request.body.isEmpty() ? nullptr : new OneShotBody(m_request.body, nullptr);
     m_reply = network.sendCustomRequest(request, m_request.method, body);
@@ -144,8 +153,10 @@ void HttpTask::complete()
     const auto error = m_reply->error();
     if (error != QNetworkReply::NoError)
         reply.error = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-    if (reply.status != 0 && !isTransportError(error))
+    if (reply.status != 0 && !isTransportError(error)) {
         reply.body = m_reply->readAll();
+        reply.headers = m_reply->rawHeaderPairs();
+    }
     finish(reply);
 }
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -15,7 +16,8 @@ struct HttpRequest {
     QByteArray method = "GET";
     QByteArray contentType;
     QByteArray body;
-    Clock::Duration timeout = 30s;  ///< How long nothing may move in either direction.
+    QList<std::pair<QByteArray, QByteArray>> headers; ///< Beside those that the client sets itself.
+    Clock::Duration timeout = 30s;                    ///< How long nothing may move in either direction.
     Clock::Duration deadline = 60s; ///< How long the whole request may take, however its bytes trickle.
     qint64 sizeLimit = 32 << 20;    ///< A longer reply fails.
 };
@@ -24,8 +26,11 @@ struct HttpReply {
     int status = 0;                 ///< 0 when no response arrived.
     std::optional<QByteArray> body; ///< None unless it arrived whole.
     QString error; ///< Empty when all went well. It never holds the address, whose query may be secret.
+    QList<std::pair<QByteArray, QByteArray>> headers;
 
     bool ok() const { return status == 200 && body.has_value(); }
+    /// The value of the header, whatever the case of its name; empty when it is missing.
+    QByteArray header(QByteArrayView name) const;
 };
 
 /// One transfer, made by `Http::send`. It ends by the request's deadline, counted from its making. Only a GET

@@ -26,11 +26,13 @@ TextField::TextField(QWidget* parent)
     m_clearButton->hide();
     connect(m_clearButton, &Button::clicked, this, &QLineEdit::clear);
     connect(this, &QLineEdit::textChanged, this, &TextField::placeClearButton);
+    connect(this, &QLineEdit::textChanged, this, &TextField::applyWeight);
 }
 
 void TextField::setFontSize(int points)
 {
     setFont(Fonts::system(points));
+    applyWeight();
 }
 
 void TextField::setTextColor(const QColor& color)
@@ -41,6 +43,12 @@ void TextField::setTextColor(const QColor& color)
 void TextField::setPlaceholderColor(const QColor& color)
 {
     setColor(QPalette::PlaceholderText, color);
+}
+
+void TextField::setTypedTextBold(bool bold)
+{
+    m_typedTextBold = bold;
+    applyWeight();
 }
 
 void TextField::setSecure(bool secure)
@@ -104,4 +112,12 @@ void TextField::placeClearButton()
     m_clearButton->setGeometry(width() - clearButtonWidth, 0, clearButtonWidth, height());
     m_clearButton->setVisible(shown);
     setTextMargins(m_leftInset, 0, shown ? std::max(m_rightInset, clearButtonWidth) : m_rightInset, 0);
+}
+
+void TextField::applyWeight()
+{
+    QFont weighted = font();
+    weighted.setBold(m_typedTextBold && !text().isEmpty());
+    if (weighted != font())
+        setFont(weighted);
 }

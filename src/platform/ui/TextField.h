@@ -18,6 +18,8 @@ public:
     void setFontSize(int points);
     void setTextColor(const QColor& color);
     void setPlaceholderColor(const QColor& color);
+    /// Draws what is typed in bold, and the placeholder in the regular weight.
+    void setTypedTextBold(bool bold);
     void setSecure(bool secure);
     /// How far the text keeps from the edges.
     void setInsets(int left, int right);
@@ -37,9 +39,11 @@ protected:
 private:
     void setColor(QPalette::ColorRole role, const QColor& color);
     void placeClearButton();
+    void applyWeight();
 
     Button* m_clearButton;
     ClearButtonMode m_clearButtonMode = ClearButtonMode::Never;
     int m_leftInset = 0;
     int m_rightInset = 0;
+    bool m_typedTextBold = false;
 };

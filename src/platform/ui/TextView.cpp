@@ -2,6 +2,7 @@
 
 #include "platform/ui/Fonts.h"
 
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -33,6 +34,12 @@ void TextView::setTextColor(const QColor& color)
     setColor(QPalette::Text, color);
 }
 
+void TextView::setPlaceholderText(const QString& text)
+{
+    m_placeholder = text;
+    viewport()->update();
+}
+
 void TextView::setPlaceholderColor(const QColor& color)
 {
     setColor(QPalette::PlaceholderText, color);
@@ -46,6 +53,20 @@ void TextView::setBackgroundColor(const QColor& color)
 bool TextView::isComposing() const
 {
     return !textCursor().block().layout()->preeditAreaText().isEmpty();
+}
+
+void TextView::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (m_placeholder.isEmpty() || !document()->isEmpty() || isComposing())
+        return;
+    // Qt's own hint starts where the caret stands, which then covers the first character.
+    QPainter painter(viewport());
+    painter.setFont(document()->defaultFont());
+    painter.setPen(palette().placeholderText().color());
+    const int margin = qRound(document()->documentMargin());
+    painter.drawText(viewport()->rect().adjusted(margin + placeholderIndent, margin, -margin, -margin),
+                     Qt::AlignTop | Qt::TextWordWrap, m_placeholder);
 }
 
 void TextView::focusInEvent(QFocusEvent* event)
