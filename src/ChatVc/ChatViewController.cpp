@@ -211,7 +211,8 @@ MessageSender& ChatViewController::messageSender() const
 
 void ChatViewController::sendMsg(const QString& text)
 {
-    messageSender().sendText(text);
+    if (!messageSender().sendText(text))
+        m_inputBar->keepDraft();
 }
 
 void ChatViewController::finishImagesPick(const QList<QImage>& pictures)

@@ -42,10 +42,12 @@ MessageSender& MessageSender::shared()
     return sender;
 }
 
-void MessageSender::sendText(const QString& text)
+bool MessageSender::sendText(const QString& text)
 {
-    if (butlerIsKnown())
-        post(UserModel::targetId(), std::make_shared<TextContent>(text));
+    if (!butlerIsKnown())
+        return false;
+    post(UserModel::targetId(), std::make_shared<TextContent>(text));
+    return true;
 }
 
 void MessageSender::sendPicture(const QImage& picture)

@@ -19,7 +19,8 @@ class MessageSender : public QObject {
 public:
     static MessageSender& shared();
 
-    void sendText(const QString& text);
+    /// False when there is nobody to send it to, and nothing was kept.
+    bool sendText(const QString& text);
     /// Media are encoded off the main thread, one after the other; what gives no bytes is skipped.
     void sendPicture(const QImage& picture);
     void sendVoice(const QByteArray& clip, qint64 seconds);

@@ -2,6 +2,7 @@
 #include "foundation/api/ZQConfig.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextView.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginAndRegistViewController.h"
 #include "shell/MainTabBarController.h"
@@ -58,6 +59,8 @@ TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceT
     sendText("有人吗");
     EXPECT_TRUE(Ui::waitForStatus("网络异常"));
     Ui::waitForReplies();
+    EXPECT_EQ(Ui::find<TextView>("txtViewOfMsg")->text(), "有人吗")
+        << "What could not be sent stays in the box";
     closeChat();
     EXPECT_TRUE(showsTheTabs()) << "Nor does what the chat cannot do without its session";
 

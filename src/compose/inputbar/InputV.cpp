@@ -302,7 +302,8 @@ void InputV::sendMsg()
         return;
     }
     tell(&InputVcDelegate::sendMsg, text);
-    m_ui->txtViewOfMsg->setText({});
+    if (!std::exchange(m_keepsDraft, false))
+        m_ui->txtViewOfMsg->setText({});
 }
 
 void InputV::textViewDidChange()

@@ -42,6 +42,10 @@ public:
     /// The back button: goes to rest if a panel is open, and answers whether one was.
     bool closePanel();
 
+    /// Called by the owner while it is given a text that it could not send: the text stays in the box, so
+    /// that the member need not type it again.
+    void keepDraft() { m_keepsDraft = true; }
+
     /// Starts or stops the typing indicator.
     void setTyping(bool typing);
 
@@ -98,6 +102,7 @@ private:
     PanelArea* m_panels = nullptr;
     TypingIndicator* m_imgTyping = nullptr;
     WeakDelegate<InputVcDelegate> m_delegate;
+    bool m_keepsDraft = false; ///< Set by the owner during a send that it could not make.
     QPointer<QVariantAnimation> m_move;
     StatusOfKeyboard m_status = StatusOfKeyboard::None;
     int m_heightOfUnderView = 0;
