@@ -1,23 +1,83 @@
 #include "ChatVc/ChatViewController.h"
 #include "ChatVc/TableviewDelegateQmr.h"
+#include "ChatVc/TranscriptRows.h"
 #include "Measure.h"
+#include "messaging/transcript/ToolOfCellInChat.h"
+#include "platform/chat/Contents.h"
+#include "platform/chat/MessageStore.h"
 #include "support/ChatTest.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
 constexpr int mebibyte = 1 << 20;
+/// A text of 1 MiB against one of 256 KiB: a cost that grows with the text costs 4 times as much, and one
+/// that grows with its square 16 times.
+constexpr int lengthRatio = 4;
+constexpr int runs = 5;
 
-/// A mebibyte of letters with no space in them.
-QString longWord()
+/// Letters with no space in them.
+QString longWord(int bytes = mebibyte)
 {
-    return QString(mebibyte, 'a');
+    return QString(bytes, 'a');
 }
 
-/// A mebibyte of Chinese, as it travels: three bytes a character.
-QString longChinese()
+/// Chinese, as it travels: three bytes a character.
+QString longChinese(int bytes = mebibyte)
 {
     const QString sentence = "请在明早八点前把湖景套房的两晚预订确认发给我，谢谢。";
-    return sentence.repeated(mebibyte / int(sentence.toUtf8().size()));
+    return sentence.repeated(bytes / int(sentence.toUtf8().size()));
+}
+
+/// What one step costs for a text of 1 MiB against a shorter one, of each kind.
+void compareLengths(const QString& name, const std::function<void(const QString&)>& step)
+{
+    for (const auto& [kind, make] : {std::pair{"a word", &longWord}, std::pair{"Chinese", &longChinese}}) {
+        const QString large = make(mebibyte);
+        const QString small = make(mebibyte / lengthRatio);
+        const double largeMs = medianMilliseconds(runs, [&] { step(large); });
+        const double smallMs = medianMilliseconds(runs, [&] { step(small); });
+        reportRatio(QString("long text: %1, %2 of 1 MiB against 256 KiB").arg(name, kind), largeMs, smallMs,
+                    "ms", 2 * lengthRatio);
+    }
+}
+
+ChatMessage received(const QString& text)
+{
+    auto content = std::make_shared<TextContent>(text);
+    content->extra = R"({"staffType":1,"nickname":"管家b1"})";
+    return {.targetId = "b1",
+            .senderUserId = "b1",
+            .status = ChatMessage::Status::Received,
+            .sentTime = 1'000'000'000'000,
+            .content = content};
+}
+
+TEST(LongTextPieces, BubbleAndRow)
+{
+    compareLengths("the bubble's size",
+                   [](const QString& text) { ToolOfCellInChat::getSizeByStringAndDefaultFont(text); });
+    compareLengths("the transcript's row",
+                   [](const QString& text) { TranscriptRows::forMessage(received(text), 1e9); });
+}
+
+TEST(LongTextPieces, Store)
+{
+    QTemporaryDir folder;
+    MessageStore store;
+    store.open(folder.filePath("messages.db"));
+    int number = 0;
+    compareLengths("storing and reading back", [&](const QString& text) {
+        const ChatMessage message = received(text);
+        StoredMessage stored{.uid = QString::number(++number),
+                             .objectName = message.content->objectName(),
+                             .content = message.content->encode()};
+        stored.message = message;
+        stored.message.content = nullptr;
+        ASSERT_EQ(store.add(stored), MessageStore::Outcome::Added);
+        ASSERT_EQ(store.find(stored.message.messageId)->content.size(), stored.content.size());
+    });
 }
 
 class LongText : public ChatTest {
