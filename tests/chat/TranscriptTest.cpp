@@ -224,7 +224,7 @@ TEST_F(TranscriptTest, AVeryLongTextIsShownCutAndCopiedWhole)
     openChat();
     const QString word(20'000, 'a');
     const QString lines = QString("请把湖景套房的预订确认发给我。\n").repeated(2000);
-    // Its five thousandth character is the second half of a pair.
+    // The cut falls between the two halves of one of its emoji.
     const QString faces = "a" + QString("😀").repeated(3000);
     for (const QString& text : {word, lines, faces})
         staff.say(text);

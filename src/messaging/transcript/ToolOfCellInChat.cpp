@@ -16,8 +16,9 @@ constexpr int fontSize = 16;
 constexpr double lineHeight = 21;
 constexpr double widthShare = 0.6;
 /// Past these a bubble shows its text cut. Laying out a word longer than a line costs the square of its
-/// length, so the cut is made before the layout sees the text.
-constexpr qsizetype mostShownCharacters = 5000;
+/// length, so the cut is made before the layout sees the text. The layout also splits a run of more than
+/// 4,096 characters where it may part the two halves of an emoji.
+constexpr qsizetype mostShownCharacters = 4000;
 constexpr int mostShownLines = 200;
 /// Room enough for any cluster of characters that the cut could split.
 constexpr qsizetype clusterRoom = 32;
