@@ -15,7 +15,7 @@ constexpr int mebibyte = 1 << 20;
 /// A text of 1 MiB against one of 256 KiB: a cost that grows with the text costs 4 times as much, and one
 /// that grows with its square 16 times.
 constexpr int lengthRatio = 4;
-constexpr int runs = 5;
+constexpr int runs = 11;
 
 /// Letters with no space in them.
 QString longWord(int bytes = mebibyte)
