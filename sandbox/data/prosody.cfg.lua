@@ -10,6 +10,8 @@ c2s_ports = { {{clientPort}} }
 component_interfaces = { "127.0.0.1" }
 component_ports = { {{componentPort}} }
 component_secret = {{componentSecret}}
+-- Room for a staff message of several mebibytes, which a member's application must bear.
+component_stanza_size_limit = 8 * 1024 * 1024
 network_settings = { nagle = false }
 
 -- The archive keeps what a member has missed, so there is no second, offline store.

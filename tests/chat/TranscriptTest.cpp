@@ -219,6 +219,35 @@ TEST_F(TranscriptTest, ABubbleCanBeCopiedAndDeletedForGood)
     EXPECT_EQ(transcript(), QStringList{"请稍候"});
 }
 
+TEST_F(TranscriptTest, AVeryLongTextIsShownCutAndCopiedWhole)
+{
+    openChat();
+    const QString word(20'000, 'a');
+    const QString lines = QString("请把湖景套房的预订确认发给我。\n").repeated(2000);
+    // The cut falls between the two halves of one of its emoji.
+    const QString faces = "a" + QString("😀").repeated(3000);
+    for (const QString& text : {word, lines, faces})
+        staff.say(text);
+    expectTranscript({word, lines, faces});
+    screenshot("chat-long-text");
+
+    for (int index = 0; index < 3; ++index) {
+        const QString shown = cell(index).accessibleName();
+        EXPECT_TRUE(shown.endsWith("…")) << index;
+        EXPECT_TRUE(transcript()[index].startsWith(shown.chopped(1))) << index;
+        EXPECT_TRUE(shown.isValidUtf16()) << index;
+        EXPECT_LE(cell(index).height(), 10 * table().height()) << index;
+    }
+    choose(0, "复制");
+    EXPECT_EQ(Pasteboard::text(), word);
+    choose(1, "复制");
+    EXPECT_EQ(Pasteboard::text(), lines);
+
+    closeChat();
+    openChat();
+    expectTranscript({word, lines, faces});
+}
+
 TEST_F(TranscriptTest, CardsPlacesPicturesAndTheAvatarOpenTheirScreens)
 {
     staff.setScripted(true);

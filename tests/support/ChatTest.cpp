@@ -135,7 +135,9 @@ ChatCell& ChatTest::cell(int index)
 QPoint ChatTest::bubbleCentre(int index)
 {
     const ChatCell& shown = cell(index);
-    return shown.mapTo(shown.window(), shown.bubbleFrame().center());
+    // A bubble may be taller than the screen.
+    const QRect visible = shown.bubbleFrame() & shown.visibleRegion().boundingRect();
+    return shown.mapTo(shown.window(), visible.center());
 }
 
 void ChatTest::tapBubble(int index)

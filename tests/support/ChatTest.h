@@ -31,6 +31,7 @@ protected:
     static ModelOfMsgCellBasic& row(int index);
     /// Scrolls the row into view.
     static ChatCell& cell(int index);
+    /// Of the part of the bubble that shows.
     static QPoint bubbleCentre(int index);
     static void tapBubble(int index);
     /// Holds the bubble, and chooses from its menu.

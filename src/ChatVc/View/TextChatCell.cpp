@@ -28,7 +28,7 @@ void TextChatCell::showContent(ModelOfMsgCellBasic& model)
 {
     const QString& text = static_cast<ModelOfMsgCellTxt&>(model).txt;
     m_textSize = ToolOfCellInChat::layOut(m_text, text);
-    setAccessibleName(text);
+    setAccessibleName(QString(m_text.text()).replace(QChar::LineSeparator, '\n'));
 }
 
 void TextChatCell::paintBubble(QPainter& painter)

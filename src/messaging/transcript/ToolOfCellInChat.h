@@ -16,7 +16,8 @@ QString getTxtOfTimeByTimestamp(double time);
 /// Empty when the time lies within half an hour of the last label, in whichever transcript that was.
 QString getVisableTimeTxt(double time);
 
-/// Breaks the text into the lines of a bubble, at most 0.6 screens wide, and returns their size.
+/// Breaks the text into the lines of a bubble, at most 0.6 screens wide, and returns their size. A text
+/// longer than a bubble shows is cut, and ends in an ellipsis.
 QSizeF layOut(QTextLayout& layout, const QString& text);
 QSizeF getSizeByStringAndDefaultFont(const QString& text);
 
