@@ -11,6 +11,7 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/xmpp/Jid.h"
 
 #include <QJsonDocument>
 
@@ -94,7 +95,8 @@ void Mbulter::setTargetTypeNow(TargetType kind)
 
 void Mbulter::changeBulter(const Bulter& butler)
 {
-    if (butler.targetId.isEmpty() || serves(butler.targetId))
+    // A change could name anything, and a butler whom no address reaches would fail every message.
+    if (!Jid::isNode(butler.targetId) || serves(butler.targetId))
         return;
     if (!hasKind(butler))
         return enrol(butler);
