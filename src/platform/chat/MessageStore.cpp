@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int caughtUpMark = 1;
+// The rows of ARCHIVE_POSITION.
+constexpr int positionRow = 1;
+constexpr int pastEndRow = 2;
 
 // The bundled file "storage" is a database that holds the first table alone.
 constexpr std::array setUp{
@@ -142,16 +145,33 @@ QList<StoredMessage> MessageStore::latest(const QString& targetId, int count)
 
 QString MessageStore::archivePosition()
 {
-    Sqlite* const sqlite = database();
-    if (!sqlite)
-        return {};
-    auto row = sqlite->query("SELECT archive_id FROM ARCHIVE_POSITION");
-    return row.nextRow() ? row.text(0) : QString();
+    return archiveId(positionRow);
 }
 
 void MessageStore::setArchivePosition(const QString& archiveId)
 {
-    run("REPLACE INTO ARCHIVE_POSITION VALUES (1, ?)", {archiveId});
+    run("REPLACE INTO ARCHIVE_POSITION VALUES (?, ?)", {positionRow, archiveId});
+    if (!archiveId.isEmpty() && archiveId == pastEnd())
+        setCaughtUp();
+}
+
+QString MessageStore::pastEnd()
+{
+    return archiveId(pastEndRow);
+}
+
+void MessageStore::setPastEnd(const QString& archiveId)
+{
+    run("REPLACE INTO ARCHIVE_POSITION VALUES (?, ?)", {pastEndRow, archiveId});
+}
+
+QString MessageStore::archiveId(int row)
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return {};
+    auto found = sqlite->query("SELECT archive_id FROM ARCHIVE_POSITION WHERE id = ?", {row});
+    return found.nextRow() ? found.text(0) : QString();
 }
 
 bool MessageStore::hasCaughtUp()
@@ -159,7 +179,7 @@ bool MessageStore::hasCaughtUp()
     Sqlite* const sqlite = database();
     if (!sqlite)
         return false;
-    // A position alone does not do: a catch-up that was cut short leaves one.
+    // A position alone does not do: a catch-up that was cut short in the past leaves one.
     auto row = sqlite->query("PRAGMA user_version");
     return row.nextRow() && row.integer(0) == caughtUpMark;
 }

@@ -32,8 +32,13 @@ public:
 
     /// The id of the last entry of the server's archive that has been dealt with; empty before the first.
     QString archivePosition();
+    /// Reaching the end of the past makes the store caught up.
     void setArchivePosition(const QString& archiveId);
-    /// Whether the server's archive has once been read to its end into this file.
+    /// The last entry that the archive held when this file first met it: it and all before it are the past.
+    /// Empty until it is known.
+    QString pastEnd();
+    void setPastEnd(const QString& archiveId);
+    /// Whether this file holds all of the past, so that whatever the archive brings now is news.
     bool hasCaughtUp();
     void setCaughtUp();
 
@@ -46,6 +51,7 @@ private:
     void saveStatuses();
     void reportFailure(const QString& what) const;
     bool run(const QString& sql, const QVariantList& values);
+    QString archiveId(int row);
     QList<StoredMessage> select(const QString& condition, const QVariantList& values);
 
     QString m_path;
