@@ -42,6 +42,12 @@ MessageSender& MessageSender::shared()
     return sender;
 }
 
+MessageSender::MessageSender()
+{
+    connect(&MessagingClient::shared(), &MessagingClient::sentAfterAll, this,
+            [this](qint64 id) { emit statusChanged(id, StatusOfSend::success); });
+}
+
 void MessageSender::sendText(const QString& text)
 {
     if (butlerIsKnown())

@@ -77,6 +77,22 @@ TEST_F(SendingTest, WithoutANetworkEveryKindFailsAndKeepsItsContentForAResend)
     EXPECT_EQ(received[3].content["latitude"], 31.25);
 }
 
+TEST_F(SendingTest, AFailedMessageThatReachedTheButlerLosesItsMarkWhenTheConnectionIsBack)
+{
+    openChat();
+    Clock::setPaused(true);
+    line.cutAfter(0); // Before the server's confirmation.
+    sendText("收到了吗");
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">收到了吗!"}; }));
+    EXPECT_EQ(waitForStaff(1)[0].content["text"], "收到了吗");
+
+    Clock::advance(1s);
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">收到了吗"}; }));
+    closeChat();
+    openChat();
+    expectTranscript({">收到了吗"});
+}
+
 TEST_F(SendingTest, AResultFindsItsBubbleAfterRowsHaveMoved)
 {
     signIn();

@@ -35,6 +35,8 @@ constexpr std::array setUp{
     R"(CREATE TRIGGER IF NOT EXISTS REMEMBER_DELETED AFTER DELETE ON RCT_MESSAGE BEGIN
         INSERT OR IGNORE INTO DELETED_MESSAGE VALUES (old.uid, old.sender_id); END)",
     "CREATE TABLE IF NOT EXISTS ARCHIVE_POSITION (id INTEGER PRIMARY KEY, archive_id TEXT)",
+    // The server's archive holds these too, but they did not reach the partner.
+    "CREATE TABLE IF NOT EXISTS REFUSED_MESSAGE (uid TEXT, sender_id TEXT, UNIQUE (uid, sender_id))",
     "UPDATE RCT_MESSAGE SET status = 1 WHERE status = 0",
     "COMMIT",
 };
@@ -119,6 +121,25 @@ void MessageStore::saveStatuses()
                 {int(status), messageId, int(ChatMessage::Status::Received)}))
             m_unsavedStatuses.remove(messageId);
     }
+}
+
+void MessageStore::setRefused(qint64 messageId)
+{
+    setStatus(messageId, ChatMessage::Status::Failed);
+    run("INSERT OR IGNORE INTO REFUSED_MESSAGE SELECT uid, sender_id FROM RCT_MESSAGE WHERE id = ?",
+        {messageId});
+}
+
+std::optional<qint64> MessageStore::confirmFailed(const QString& uid, const QString& senderId)
+{
+    const auto found = select("uid = ?1 AND sender_id = ?2 AND NOT EXISTS "
+                              "(SELECT 1 FROM REFUSED_MESSAGE WHERE uid = ?1 AND sender_id = ?2)",
+                              {uid, senderId});
+    if (found.isEmpty() || found.first().message.status != ChatMessage::Status::Failed)
+        return std::nullopt;
+    const qint64 messageId = found.first().message.messageId;
+    setStatus(messageId, ChatMessage::Status::Sent);
+    return messageId;
 }
 
 bool MessageStore::remove(qint64 messageId)

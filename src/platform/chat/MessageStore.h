@@ -24,6 +24,10 @@ public:
     bool update(const StoredMessage& stored);
     /// A status that cannot be written now is kept, shown to readers, and written with the next one.
     void setStatus(qint64 messageId, ChatMessage::Status status);
+    /// Failed, and known to have been turned away by the server.
+    void setRefused(qint64 messageId);
+    /// Makes a failed message sent, unless it was refused, and returns its local id.
+    std::optional<qint64> confirmFailed(const QString& uid, const QString& senderId);
     bool remove(qint64 messageId);
 
     std::optional<StoredMessage> find(qint64 messageId);

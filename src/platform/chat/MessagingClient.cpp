@@ -193,12 +193,21 @@ bool MessagingClient::take(const Arrival& arrival, int left)
     }
     if (outcome == MessageStore::Outcome::Failed)
         return false;
+    if (outcome == MessageStore::Outcome::Known && arrival.message && arrival.message->message.isOutgoing())
+        confirmFailed(*arrival.message);
     if (!arrival.archiveId.isEmpty())
         m_store.setArchivePosition(arrival.archiveId);
     // What the user wrote on another device joins the history, but is no news.
     if (outcome == MessageStore::Outcome::Added && !message->isOutgoing())
         m_receiveHandler(*message, left);
     return true;
+}
+
+void MessagingClient::confirmFailed(const StoredMessage& archived)
+{
+    // One whose confirmation was lost, or that timed out, may have reached the server all the same.
+    if (const auto messageId = m_store.confirmFailed(archived.uid, archived.message.senderUserId))
+        emit sentAfterAll(*messageId);
 }
 
 void MessagingClient::endSession(ConnectionStatus status)

@@ -69,6 +69,10 @@ public:
     void recordNotificationEvent() { ++m_notificationEvents; }
     int notificationEvents() const { return m_notificationEvents; }
 
+signals:
+    /// A message that had failed was found to have reached the server, and is now stored as sent.
+    void sentAfterAll(qint64 messageId);
+
 private:
     MessagingClient();
 
@@ -76,6 +80,7 @@ private:
     void handleEnd(XmppStream::End end);
     void handleReplacedStore();
     bool take(const Arrival& arrival, int left);
+    void confirmFailed(const StoredMessage& archived);
     void endSession(ConnectionStatus status);
     void setStatus(ConnectionStatus status);
     std::optional<ChatMessage> decode(const StoredMessage& stored) const;
