@@ -80,17 +80,20 @@ TEST_F(SendingTest, WithoutANetworkEveryKindFailsAndKeepsItsContentForAResend)
 TEST_F(SendingTest, AFailedMessageThatReachedTheButlerLosesItsMarkWhenTheConnectionIsBack)
 {
     openChat();
+    // Once this has come, the server's next word is the confirmation.
+    staff.say("您好");
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好"}; }));
     Clock::setPaused(true);
-    line.cutAfter(0); // Before the server's confirmation.
+    line.cutAfter(0);
     sendText("收到了吗");
-    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">收到了吗!"}; }));
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好", ">收到了吗!"}; }));
     EXPECT_EQ(waitForStaff(1)[0].content["text"], "收到了吗");
 
     Clock::advance(1s);
-    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">收到了吗"}; }));
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好", ">收到了吗"}; }));
     closeChat();
     openChat();
-    expectTranscript({">收到了吗"});
+    expectTranscript({"您好", ">收到了吗"});
 }
 
 TEST_F(SendingTest, AResultFindsItsBubbleAfterRowsHaveMoved)

@@ -122,9 +122,7 @@ TEST_F(ChatMessages, AFailedMessageThatTheArchiveHoldsIsSentUnlessItWasRefused)
 {
     QList<qint64> sentAfterAll;
     connect(&client, &MessagingClient::sentAfterAll, this, [&](qint64 id) { sentAfterAll += id; });
-    const qint64 refused = startSend(TextContent("查无此人"), "b404");
-    EXPECT_TRUE(
-        Ui::waitUntil([&] { return client.message(refused)->status == ChatMessage::Status::Failed; }));
+    textsUpToNow(); // The first catch-up is over, so the server's next word is the confirmation.
 
     // The server takes the message, and the line breaks before its confirmation comes back.
     line.cutAfter(0);
@@ -137,13 +135,18 @@ TEST_F(ChatMessages, AFailedMessageThatTheArchiveHoldsIsSentUnlessItWasRefused)
     ASSERT_TRUE(Ui::waitUntil([&] { return !sentAfterAll.isEmpty(); }));
     EXPECT_EQ(sentAfterAll, QList{unconfirmed});
     EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Sent);
-    EXPECT_EQ(waitForReceived(2).body, "回执丢了");
+    EXPECT_EQ(waitForReceived(1).body, "回执丢了");
 
+    const qint64 refused = startSend(TextContent("查无此人"), "b404");
+    EXPECT_TRUE(
+        Ui::waitUntil([&] { return client.message(refused)->status == ChatMessage::Status::Failed; }));
+    line.cut();
+    textsUpToNow();
     client.logout();
     connectClient();
-    textsUpToNow();
     EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Sent);
     EXPECT_EQ(client.message(refused)->status, ChatMessage::Status::Failed);
+    EXPECT_EQ(sentAfterAll.size(), 1);
 }
 
 TEST_F(ChatMessages, AStoredMessageIsSentLaterUnderItsIdAndADeletedOneStaysDeleted)
