@@ -44,8 +44,11 @@ MessageSender& MessageSender::shared()
 
 MessageSender::MessageSender()
 {
-    connect(&MessagingClient::shared(), &MessagingClient::sentAfterAll, this,
-            [this](qint64 id) { emit statusChanged(id, StatusOfSend::success); });
+    connect(&MessagingClient::shared(), &MessagingClient::statusCorrected, this,
+            [this](qint64 id, ChatMessage::Status status) {
+                emit statusChanged(id, status == ChatMessage::Status::Sent ? StatusOfSend::success
+                                                                           : StatusOfSend::fail);
+            });
 }
 
 void MessageSender::sendText(const QString& text)

@@ -121,7 +121,9 @@ TEST_F(ChatMessages, WhatCannotBeDeliveredReadsAsFailed)
 TEST_F(ChatMessages, AFailedMessageThatTheArchiveHoldsIsSentUnlessItWasRefused)
 {
     QList<qint64> sentAfterAll;
-    connect(&client, &MessagingClient::sentAfterAll, this, [&](qint64 id) { sentAfterAll += id; });
+    connect(&client, &MessagingClient::statusCorrected, this, [&](qint64 id, ChatMessage::Status status) {
+        sentAfterAll += status == ChatMessage::Status::Sent ? id : -id;
+    });
     textsUpToNow(); // The first catch-up is over, so the server's next word is the confirmation.
 
     // The server takes the message, and the line breaks before its confirmation comes back.

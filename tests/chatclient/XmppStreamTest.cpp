@@ -28,6 +28,13 @@ public:
     }
 
     QString address() const { return QString("127.0.0.1:%1").arg(serverPort()); }
+    /// A result of the archive query, holding the message.
+    static QByteArray archived(const QByteArray& queryId, const QByteArray& archiveId,
+                               const QByteArray& message)
+    {
+        return "<message><result xmlns='urn:xmpp:mam:2' queryid='" + queryId + "' id='" + archiveId
+               + "'><forwarded xmlns='urn:xmpp:forward:0'>" + message + "</forwarded></result></message>";
+    }
     /// Writes to the latest connection.
     void say(const QByteArray& xml) { m_socket->write(xml); }
     bool isBound() const { return m_socket && m_isBound; }
@@ -182,11 +189,10 @@ TEST_F(UnreadableStream, IsFollowedAtOnceByANewConnectionThatCatchesUp)
     server.archive = [&server](const QByteArray& queryId) -> QByteArray {
         if (server.connections == 1)
             return "";
-        return "<message><result xmlns='urn:xmpp:mam:2' queryid='" + queryId
-               + "' id='a1'><forwarded xmlns='urn:xmpp:forward:0'><message xmlns='jabber:client' type='chat' "
-                 "from='b1@staff.localhost' to='1001@members.localhost' id='m1'><content "
-                 "xmlns='urn:silkorbit:chat:1' type='text'>{\"text\":\"断线时说的\"}</content></message>"
-                 "</forwarded></result></message>";
+        return Impostor::archived(queryId, "a1",
+                                  "<message xmlns='jabber:client' type='chat' from='b1@staff.localhost' "
+                                  "to='1001@members.localhost' id='m1'><content xmlns='urn:silkorbit:chat:1' "
+                                  "type='text'>{\"text\":\"断线时说的\"}</content></message>");
     };
     Settings::current().chatServer = server.address();
     EXPECT_EQ(connectClient(), "connected as 1001");
@@ -197,6 +203,58 @@ TEST_F(UnreadableStream, IsFollowedAtOnceByANewConnectionThatCatchesUp)
     EXPECT_EQ(textOf(announced[0]), "断线时说的");
     EXPECT_EQ(server.connections, 2);
     EXPECT_EQ(client.status(), ConnectionStatus::Connected);
+}
+
+using ArchivedFate = ChatClientTest;
+
+TEST_F(ArchivedFate, SettlesWhetherTheMembersFailedMessagesArrived)
+{
+    // Each failed for want of a confirmation, but the last, which the butler's server had refused.
+    MessageStore store;
+    store.open(storePath());
+    QMap<QString, qint64> ids;
+    for (const QString& uid : QStringList{"arrived", "lost", "bounced", "refused"}) {
+        StoredMessage stored{
+            {.targetId = "b1", .senderUserId = "1001", .status = ChatMessage::Status::Failed},
+            uid,
+            "text",
+            TextContent(uid).encode()};
+        store.add(stored);
+        ids[uid] = stored.message.messageId;
+    }
+    store.setRefused(ids["refused"]);
+    store.close();
+
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.archive = [](const QByteArray& queryId) {
+        const auto own = [&](const QByteArray& uid) {
+            return Impostor::archived(
+                queryId, "own-" + uid,
+                "<message xmlns='jabber:client' type='chat' from='1001@members.localhost/phone' "
+                "to='b1@staff.localhost' id='"
+                    + uid + "'><content xmlns='urn:silkorbit:chat:1' type='text'>{}</content></message>");
+        };
+        const QByteArray bounce = Impostor::archived(
+            queryId, "bounce",
+            "<message xmlns='jabber:client' type='error' from='b1@staff.localhost' "
+            "to='1001@members.localhost/phone' id='bounced'><error type='cancel'/></message>");
+        return own("arrived") + own("bounced") + bounce + own("refused");
+    };
+    QStringList corrections;
+    connect(&client, &MessagingClient::statusCorrected, this, [&](qint64 id, ChatMessage::Status status) {
+        corrections += ids.key(id) + (status == ChatMessage::Status::Sent ? " sent" : " failed");
+    });
+    Settings::current().chatServer = server.address();
+    connectClient();
+    ASSERT_TRUE(Ui::waitUntil([&] { return corrections.size() == 3; }));
+    EXPECT_EQ(corrections, (QStringList{"arrived sent", "bounced sent", "bounced failed"}));
+
+    client.logout();
+    store.open(storePath());
+    QStringList statuses;
+    for (const QString& uid : ids.keys())
+        statuses += uid + ' ' + QString::number(int(store.find(ids[uid])->message.status));
+    EXPECT_EQ(statuses, (QStringList{"arrived 2", "bounced 1", "lost 1", "refused 1"}));
 }
 
 } // namespace

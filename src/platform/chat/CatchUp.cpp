@@ -106,8 +106,11 @@ void CatchUp::handleLive(const XmlElement& stanza)
 void CatchUp::handleArchived(const XmlElement& result)
 {
     const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
-    Arrival arrival =
-        read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]);
+    const XmlElement& stanza = forwarded.child("message");
+    Arrival arrival = read(stanza, forwarded.child("delay", delayNamespace), result["id"]);
+    // Live, the outbox hears of a bounce; one that came while the user was away is only in the archive.
+    if (ChatWire::isBounce(stanza))
+        arrival.bounced = stanza["id"];
     if (arrival.message)
         arrival.message->message.isHistory = m_fillsHistory;
     emit arrived(arrival);

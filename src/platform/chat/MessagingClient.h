@@ -70,8 +70,9 @@ public:
     int notificationEvents() const { return m_notificationEvents; }
 
 signals:
-    /// A message that had failed was found to have reached the server, and is now stored as sent.
-    void sentAfterAll(qint64 messageId);
+    /// The server's archive showed that the user's message fared otherwise than its send had said: a failed
+    /// one arrived after all, or a sent one was turned away. The store holds the new status.
+    void statusCorrected(qint64 messageId, ChatMessage::Status status);
 
 private:
     MessagingClient();
@@ -81,6 +82,7 @@ private:
     void handleReplacedStore();
     bool take(const Arrival& arrival, int left);
     void confirmFailed(const StoredMessage& archived);
+    void takeBounce(const QString& uid);
     void endSession(ConnectionStatus status);
     void setStatus(ConnectionStatus status);
     std::optional<ChatMessage> decode(const StoredMessage& stored) const;
