@@ -91,6 +91,7 @@ TEST_F(SendingTest, AFailedMessageThatReachedTheButlerLosesItsMarkWhenTheConnect
 
     Clock::advance(1s);
     ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好", ">收到了吗"}; }));
+    screenshot("chat-found-in-archive");
     closeChat();
     openChat();
     expectTranscript({"您好", ">收到了吗"});
