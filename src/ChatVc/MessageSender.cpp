@@ -42,6 +42,15 @@ MessageSender& MessageSender::shared()
     return sender;
 }
 
+MessageSender::MessageSender()
+{
+    connect(&MessagingClient::shared(), &MessagingClient::statusCorrected, this,
+            [this](qint64 id, ChatMessage::Status status) {
+                emit statusChanged(id, status == ChatMessage::Status::Sent ? StatusOfSend::success
+                                                                           : StatusOfSend::fail);
+            });
+}
+
 bool MessageSender::sendText(const QString& text)
 {
     if (!butlerIsKnown())

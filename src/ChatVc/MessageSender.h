@@ -52,7 +52,7 @@ private:
         std::function<QByteArray()> encode;
     };
 
-    MessageSender() = default;
+    MessageSender();
 
     void enqueue(Content content, std::function<QByteArray()> encode);
     void stageNext();

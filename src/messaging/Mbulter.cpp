@@ -13,6 +13,7 @@
 #include "platform/net/HttpTask.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/xmpp/Jid.h"
 
 #include <QJsonDocument>
 
@@ -101,7 +102,8 @@ void Mbulter::setTargetTypeNow(TargetType kind)
 
 void Mbulter::changeBulter(const Bulter& butler)
 {
-    if (butler.targetId.isEmpty() || serves(butler.targetId))
+    // A change could name anything, and a butler whom no address reaches would fail every message.
+    if (!Jid::isNode(butler.targetId) || serves(butler.targetId))
         return;
     if (!hasKind(butler))
         return enrol(butler);

@@ -26,7 +26,8 @@ public:
     QString nicknameNow() const { return m_now.nickname; }
     QString avatarNow() const { return m_now.avatar; }
 
-    /// Lets the sender of a message take over the conversation of its kind, unless it serves already.
+    /// Lets the sender of a message take over the conversation of its kind, unless it serves already or its
+    /// id is no address at the messaging service.
     void changeBulter(const Bulter& butler);
     /// Gives somebody unknown a place in the history, without taking anything over. With no kind, that is the
     /// butler chat's.

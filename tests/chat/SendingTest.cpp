@@ -77,6 +77,26 @@ TEST_F(SendingTest, WithoutANetworkEveryKindFailsAndKeepsItsContentForAResend)
     EXPECT_EQ(received[3].content["latitude"], 31.25);
 }
 
+TEST_F(SendingTest, AFailedMessageThatReachedTheButlerLosesItsMarkWhenTheConnectionIsBack)
+{
+    openChat();
+    // Once this has come, the server's next word is the confirmation.
+    staff.say("您好");
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好"}; }));
+    Clock::setPaused(true);
+    line.cutAfter(0);
+    sendText("收到了吗");
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好", ">收到了吗!"}; }));
+    EXPECT_EQ(waitForStaff(1)[0].content["text"], "收到了吗");
+
+    Clock::advance(1s);
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{"您好", ">收到了吗"}; }));
+    screenshot("chat-found-in-archive");
+    closeChat();
+    openChat();
+    expectTranscript({"您好", ">收到了吗"});
+}
+
 TEST_F(SendingTest, AResultFindsItsBubbleAfterRowsHaveMoved)
 {
     signIn();

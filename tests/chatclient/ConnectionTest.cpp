@@ -2,6 +2,7 @@
 #include "support/ChatClientTest.h"
 
 #include <algorithm>
+#include <functional>
 
 using testing::ElementsAre;
 
@@ -126,19 +127,30 @@ TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
     EXPECT_EQ(missed.first() + missed.last(), "019");
 }
 
-TEST_F(ChatConnection, ANewStoreIsFilledWithThePastAlsoWhenTheFirstCatchUpIsCutShort)
+TEST_F(ChatConnection, WhatTheArchiveHeldWhenANewStoreFirstMetItIsThePastHoweverTheConnectionsFall)
 {
-    constexpr int missed = 300; // More than a page of the archive.
+    constexpr int past = 300; // More than a page of the archive.
     QString stanzas;
-    for (int number = 0; number < missed; ++number)
+    for (int number = 0; number < past; ++number)
         stanzas += staff.text(QString::number(number));
     staff.send(stanzas);
+    // The first catch-up is cut short, and the member leaves before any other has reached the end.
     line.cutAfter(60'000);
+    Clock::setPaused(true);
     EXPECT_EQ(connectClient(), "connected as 1001");
-    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == missed; }));
+    ASSERT_TRUE(waitForStatus(ConnectionStatus::Connecting));
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    client.logout();
+
+    staff.say("您不在的时候");
+    Clock::setPaused(false);
+    connectClient();
+    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == past + 1; }));
     EXPECT_EQ(line.cuts(), 1);
-    EXPECT_TRUE(std::ranges::all_of(announced, &ChatMessage::isHistory));
-    EXPECT_EQ(textOf(announced.last()), QString::number(missed - 1));
+    EXPECT_TRUE(std::all_of(announced.begin(), announced.end() - 1, std::mem_fn(&ChatMessage::isHistory)));
+    EXPECT_EQ(textOf(announced[past - 1]), QString::number(past - 1));
+    EXPECT_EQ(textOf(announced.last()), "您不在的时候");
+    EXPECT_FALSE(announced.last().isHistory);
 }
 
 TEST_F(ChatConnection, FailsASendWithinSecondsWhenNothingAnswers)

@@ -118,6 +118,39 @@ TEST_F(ChatMessages, WhatCannotBeDeliveredReadsAsFailed)
     EXPECT_EQ(send(TextContent("无路可走")), ChatError::Refused);
 }
 
+TEST_F(ChatMessages, AFailedMessageThatTheArchiveHoldsIsSentUnlessItWasRefused)
+{
+    QList<qint64> sentAfterAll;
+    connect(&client, &MessagingClient::statusCorrected, this, [&](qint64 id, ChatMessage::Status status) {
+        sentAfterAll += status == ChatMessage::Status::Sent ? id : -id;
+    });
+    textsUpToNow(); // The first catch-up is over, so the server's next word is the confirmation.
+
+    // The server takes the message, and the line breaks before its confirmation comes back.
+    line.cutAfter(0);
+    const qint64 unconfirmed = startSend(TextContent("回执丢了"));
+    ASSERT_TRUE(Ui::waitUntil([&] { return outcomes.contains(unconfirmed); }));
+    EXPECT_EQ(outcomes[unconfirmed], ChatError::NotConnected);
+    EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Failed);
+
+    // The new connection catches up by itself.
+    ASSERT_TRUE(Ui::waitUntil([&] { return !sentAfterAll.isEmpty(); }));
+    EXPECT_EQ(sentAfterAll, QList{unconfirmed});
+    EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Sent);
+    EXPECT_EQ(waitForReceived(1).body, "回执丢了");
+
+    const qint64 refused = startSend(TextContent("查无此人"), "b404");
+    EXPECT_TRUE(
+        Ui::waitUntil([&] { return client.message(refused)->status == ChatMessage::Status::Failed; }));
+    line.cut();
+    textsUpToNow();
+    client.logout();
+    connectClient();
+    EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Sent);
+    EXPECT_EQ(client.message(refused)->status, ChatMessage::Status::Failed);
+    EXPECT_EQ(sentAfterAll.size(), 1);
+}
+
 TEST_F(ChatMessages, AStoredMessageIsSentLaterUnderItsIdAndADeletedOneStaysDeleted)
 {
     const qint64 waiting = client.storeOutgoing("b1", ImageContent());

@@ -1,7 +1,7 @@
 #include "platform/xmpp/XmppStream.h"
-#include "support/SandboxProcess.h"
-#include "support/Ui.h"
+#include "support/ChatClientTest.h"
 
+#include <QRegularExpression>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -13,60 +13,114 @@ namespace {
 constexpr auto saslNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
 constexpr auto tlsNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-tls'";
 
-/// A server that holds the sandbox's certificate and takes a client as far as its password.
+/// A server that holds the sandbox's certificate. It refuses the password with `refusal`, or takes it, binds
+/// the client and answers its pings and archive queries, each connection anew.
 class Impostor : public QTcpServer {
 public:
     enum class Tls { Offered, Withheld, Stalled };
 
-    Impostor(const SandboxProcess& sandbox, Tls tls, QByteArray refusal)
-        : m_tls(tls)
+    Impostor(const SandboxProcess& sandbox, Tls tls, QByteArray refusal = {})
+        : m_sandbox(sandbox)
+        , m_tls(tls)
         , m_refusal(std::move(refusal))
     {
-        m_socket.setLocalCertificate(sandbox.path("tls/server.pem"));
-        m_socket.setPrivateKey(sandbox.path("tls/server.key"), QSsl::Ec);
-        connect(&m_socket, &QSslSocket::readyRead, this, &Impostor::answer);
         listen(QHostAddress::LocalHost);
     }
 
     QString address() const { return QString("127.0.0.1:%1").arg(serverPort()); }
+    /// A result of the archive query, holding the message.
+    static QByteArray archived(const QByteArray& queryId, const QByteArray& archiveId,
+                               const QByteArray& message)
+    {
+        return "<message><result xmlns='urn:xmpp:mam:2' queryid='" + queryId + "' id='" + archiveId
+               + "'><forwarded xmlns='urn:xmpp:forward:0'>" + message + "</forwarded></result></message>";
+    }
+    /// Writes to the latest connection.
+    void say(const QByteArray& xml) { m_socket->write(xml); }
+    bool isBound() const { return m_socket && m_isBound; }
+    bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
     bool gotPassword = false;
     bool gotHandshake = false;
+    int connections = 0;
+    int archiveQueries = 0;
+    /// What the archive holds for a query, as the results that go before its end.
+    std::function<QByteArray(const QByteArray& queryId)> archive = [](const QByteArray&) { return ""; };
 
 private:
-    void incomingConnection(qintptr descriptor) override { m_socket.setSocketDescriptor(descriptor); }
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++connections;
+        m_isSignedIn = m_isBound = false;
+        m_socket = std::make_unique<QSslSocket>();
+        m_socket->setLocalCertificate(m_sandbox.path("tls/server.pem"));
+        m_socket->setPrivateKey(m_sandbox.path("tls/server.key"), QSsl::Ec);
+        connect(m_socket.get(), &QSslSocket::readyRead, this, &Impostor::answer);
+        m_socket->setSocketDescriptor(descriptor);
+    }
 
     void answer()
     {
-        const QByteArray heard = m_socket.readAll();
+        const QByteArray heard = m_socket->readAll();
         gotHandshake = gotHandshake || heard.startsWith('\x16');
         if (heard.contains("</stream:stream>")) {
-            m_socket.disconnectFromHost();
+            m_socket->disconnectFromHost();
         } else if (heard.contains("<stream:stream")) {
             greet();
         } else if (heard.contains("<starttls")) {
-            m_socket.write(QByteArray("<proceed") + tlsNamespace + "/>");
+            m_socket->write(QByteArray("<proceed") + tlsNamespace + "/>");
             if (m_tls == Tls::Offered)
-                m_socket.startServerEncryption();
+                m_socket->startServerEncryption();
         } else if (heard.contains("<auth")) {
             gotPassword = true;
-            m_socket.write(QByteArray("<failure") + saslNamespace + "><" + m_refusal + "/></failure>");
+            m_isSignedIn = m_refusal.isEmpty();
+            m_socket->write(m_isSignedIn
+                                ? QByteArray("<success") + saslNamespace + "/>"
+                                : QByteArray("<failure") + saslNamespace + "><" + m_refusal + "/></failure>");
+        }
+        for (qsizetype at = heard.indexOf("<iq "); at >= 0;) {
+            const qsizetype next = heard.indexOf("<iq ", at + 1);
+            answerRequest(heard.mid(at, next < 0 ? -1 : next - at));
+            at = next;
         }
     }
 
     void greet()
     {
-        const bool offersTls = m_tls != Tls::Withheld && !m_socket.isEncrypted();
-        m_socket.write("<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-                       "id='1' version='1.0'><stream:features>"
-                       + (offersTls ? QByteArray("<starttls") + tlsNamespace + "/>" : QByteArray())
-                       + "<mechanisms" + saslNamespace
-                       + "><mechanism>PLAIN</mechanism></mechanisms></stream:features>");
+        const bool offersTls = m_tls != Tls::Withheld && !m_socket->isEncrypted();
+        const QByteArray features =
+            m_isSignedIn ? "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>"
+                         : (offersTls ? QByteArray("<starttls") + tlsNamespace + "/>" : QByteArray())
+                               + "<mechanisms" + saslNamespace + "><mechanism>PLAIN</mechanism></mechanisms>";
+        m_socket->write(
+            "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+            "id='1' version='1.0'><stream:features>"
+            + features + "</stream:features>");
     }
 
+    void answerRequest(const QByteArray& request)
+    {
+        static const QRegularExpression idPattern(R"(\bid=["']([^"']+))");
+        const QByteArray id = idPattern.match(QString(request)).captured(1).toUtf8();
+        QByteArray reply = "<iq type='result' id='" + id + "'>";
+        if (request.contains("urn:ietf:params:xml:ns:xmpp-bind")) {
+            m_isBound = true;
+            reply +=
+                "<bind "
+                "xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>1001@members.localhost/phone</jid></bind>";
+        } else if (request.contains("urn:xmpp:mam:2")) {
+            ++archiveQueries;
+            reply = archive(id) + reply + "<fin xmlns='urn:xmpp:mam:2' complete='true'/>";
+        }
+        m_socket->write(reply + "</iq>");
+    }
+
+    const SandboxProcess& m_sandbox;
     Tls m_tls;
     QByteArray m_refusal;
-    QSslSocket m_socket;
+    std::unique_ptr<QSslSocket> m_socket;
+    bool m_isSignedIn = false;
+    bool m_isBound = false;
 };
 
 TEST(XmppStream, GivesThePasswordOnlyToAServerThatProvesItsName)
@@ -105,6 +159,102 @@ TEST(XmppStream, CanBeClosedInAHandshakeThatNeverEnds)
     ASSERT_TRUE(Ui::waitUntil([&] { return server.gotHandshake; }));
     stream->close();
     EXPECT_TRUE(Ui::waitUntil([&] { return stream.isNull(); }));
+}
+
+TEST(XmppStream, EndsAStreamThatItCannotRead)
+{
+    const SandboxProcess sandbox;
+    for (const QByteArray& unreadable :
+         {QByteArray("<message><body>\x01</body></message>"), QByteArray("<message><body>半</bdy></message>"),
+          QByteArray("<message><body>\xff\xfe</body></message>"), QByteArray("<message>&#0;</message>")}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        Impostor server(sandbox, Impostor::Tls::Offered);
+        bool opened = false;
+        std::optional<XmppStream::End> end;
+        XmppStream::open({server.address(), "1001@members.localhost", "secret", sandbox.settings().caFile},
+                         {.opened = {&server, [&](const QString&) { opened = true; }},
+                          .ended = {&server, [&](XmppStream::End how) { end = how; }}});
+        ASSERT_TRUE(Ui::waitUntil([&] { return opened; }));
+        server.say(unreadable);
+        ASSERT_TRUE(Ui::waitUntil([&] { return end.has_value() && !server.isConnected(); }));
+        EXPECT_EQ(end, XmppStream::End::Dropped);
+    }
+}
+
+using UnreadableStream = ChatClientTest;
+
+TEST_F(UnreadableStream, IsFollowedAtOnceByANewConnectionThatCatchesUp)
+{
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.archive = [&server](const QByteArray& queryId) -> QByteArray {
+        if (server.connections == 1)
+            return "";
+        return Impostor::archived(queryId, "a1",
+                                  "<message xmlns='jabber:client' type='chat' from='b1@staff.localhost' "
+                                  "to='1001@members.localhost' id='m1'><content xmlns='urn:silkorbit:chat:1' "
+                                  "type='text'>{\"text\":\"断线时说的\"}</content></message>");
+    };
+    Settings::current().chatServer = server.address();
+    EXPECT_EQ(connectClient(), "connected as 1001");
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries > 0; }));
+
+    server.say("<message from='b1@staff.localhost' type='chat'><body>\x01</body></message>");
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    EXPECT_EQ(textOf(announced[0]), "断线时说的");
+    EXPECT_EQ(server.connections, 2);
+    EXPECT_EQ(client.status(), ConnectionStatus::Connected);
+}
+
+using ArchivedFate = ChatClientTest;
+
+TEST_F(ArchivedFate, SettlesWhetherTheMembersFailedMessagesArrived)
+{
+    // Each failed for want of a confirmation, but the last, which the butler's server had refused.
+    MessageStore store;
+    store.open(storePath());
+    QMap<QString, qint64> ids;
+    for (const QString& uid : QStringList{"arrived", "lost", "bounced", "refused"}) {
+        StoredMessage stored{
+            {.targetId = "b1", .senderUserId = "1001", .status = ChatMessage::Status::Failed},
+            uid,
+            "text",
+            TextContent(uid).encode()};
+        store.add(stored);
+        ids[uid] = stored.message.messageId;
+    }
+    store.setRefused(ids["refused"]);
+    store.close();
+
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.archive = [](const QByteArray& queryId) {
+        const auto own = [&](const QByteArray& uid) {
+            return Impostor::archived(
+                queryId, "own-" + uid,
+                "<message xmlns='jabber:client' type='chat' from='1001@members.localhost/phone' "
+                "to='b1@staff.localhost' id='"
+                    + uid + "'><content xmlns='urn:silkorbit:chat:1' type='text'>{}</content></message>");
+        };
+        const QByteArray bounce = Impostor::archived(
+            queryId, "bounce",
+            "<message xmlns='jabber:client' type='error' from='b1@staff.localhost' "
+            "to='1001@members.localhost/phone' id='bounced'><error type='cancel'/></message>");
+        return own("arrived") + own("bounced") + bounce + own("refused");
+    };
+    QStringList corrections;
+    connect(&client, &MessagingClient::statusCorrected, this, [&](qint64 id, ChatMessage::Status status) {
+        corrections += ids.key(id) + (status == ChatMessage::Status::Sent ? " sent" : " failed");
+    });
+    Settings::current().chatServer = server.address();
+    connectClient();
+    ASSERT_TRUE(Ui::waitUntil([&] { return corrections.size() == 3; }));
+    EXPECT_EQ(corrections, (QStringList{"arrived sent", "bounced sent", "bounced failed"}));
+
+    client.logout();
+    store.open(storePath());
+    QStringList statuses;
+    for (const QString& uid : ids.keys())
+        statuses += uid + ' ' + QString::number(int(store.find(ids[uid])->message.status));
+    EXPECT_EQ(statuses, (QStringList{"arrived 2", "bounced 1", "lost 1", "refused 1"}));
 }
 
 } // namespace

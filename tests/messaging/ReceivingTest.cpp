@@ -15,6 +15,8 @@
 #include "support/Ui.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 
@@ -107,6 +109,14 @@ TEST_F(ReceivingTest, ASenderTakesOverOnlyTheConversationOfItsOwnKind)
 
     registry.setTargetTypeNow(TargetType::Manager);
     EXPECT_EQ(registry.idNow(), "m2");
+    // Nor a change to an id that no address can hold.
+    for (const QString& unreachable :
+         QStringList{"m7@staff.localhost", "m7/phone", "m 7", "", QString(2000, 'm')}) {
+        receive(TextContent(),
+                QJsonDocument(QJsonObject{{"type", 2}, {"staffType", 2}, {"targetId", unreachable}})
+                    .toJson(QJsonDocument::Compact));
+        EXPECT_EQ(registry.idNow(), "m2") << unreachable.left(20).toStdString();
+    }
     receive(TextContent(), R"({"type":2,"staffType":2,"targetId":"m7"})");
     EXPECT_EQ(registry.idNow(), "m7");
 

@@ -6,4 +6,5 @@
 struct Arrival {
     std::optional<StoredMessage> message; ///< None when it is nothing that this client takes.
     QString archiveId;                    ///< Its place in the server's archive; empty when it has none.
+    QString bounced; ///< For a bounce out of the archive: the wire id of the user's message that it returns.
 };

@@ -36,18 +36,35 @@ void CatchUp::begin()
     m_held.clear();
     // A new store, on another device or in place of a lost file, is first filled with the past.
     m_fillsHistory = !m_store.hasCaughtUp();
-    // The link has already sent its presence, so whatever the archive's last page misses comes live.
-    requestPage(m_store.archivePosition());
+    m_pastEnd = m_store.pastEnd();
+    if (m_fillsHistory && m_pastEnd.isEmpty())
+        requestPastEnd();
+    else
+        requestPage(m_store.archivePosition());
+}
+
+void CatchUp::requestPastEnd()
+{
+    m_seeksPastEnd = true;
+    m_after.clear();
+    query({"set", {{"xmlns", pagingNamespace}}, {{.name = "max", .text = "1"}, {.name = "before"}}});
 }
 
 void CatchUp::requestPage(const QString& after)
 {
+    m_seeksPastEnd = false;
     m_after = after;
-    m_queryId = QUuid::createUuid().toString(QUuid::Id128);
     XmlElement page{
         "set", {{"xmlns", pagingNamespace}}, {{.name = "max", .text = QString::number(pageSize)}}};
     if (!after.isEmpty())
         page.children.push_back({.name = "after", .text = after});
+    // The link has already sent its presence, so whatever the archive's last page misses comes live.
+    query(page);
+}
+
+void CatchUp::query(const XmlElement& page)
+{
+    m_queryId = QUuid::createUuid().toString(QUuid::Id128);
     const XmlElement query{"query", {{"xmlns", archiveNamespace}, {"queryid", m_queryId}}, {page}};
     m_link.send({"iq", {{"type", "set"}, {"id", m_queryId}}, {query}});
 }
@@ -55,6 +72,7 @@ void CatchUp::requestPage(const QString& after)
 void CatchUp::finish()
 {
     m_queryId.clear();
+    // The end of the past is no longer in the archive, or there is no archive.
     if (std::exchange(m_fillsHistory, false))
         m_store.setCaughtUp();
     m_link.resetBackOff();
@@ -67,8 +85,8 @@ void CatchUp::handleStanza(const XmlElement& stanza)
     const bool mayAnswer = !m_queryId.isEmpty() && m_link.isFromServer(stanza);
     const XmlElement& result = stanza.child("result", archiveNamespace);
     if (mayAnswer && stanza.name == "iq" && stanza["id"] == m_queryId)
-        handlePageEnd(stanza);
-    else if (mayAnswer && result["queryid"] == m_queryId)
+        m_seeksPastEnd ? handlePastEnd(stanza) : handlePageEnd(stanza);
+    else if (mayAnswer && result["queryid"] == m_queryId && !m_seeksPastEnd)
         handleArchived(result);
     else if (stanza.name == "message")
         handleLive(stanza);
@@ -88,11 +106,16 @@ void CatchUp::handleLive(const XmlElement& stanza)
 void CatchUp::handleArchived(const XmlElement& result)
 {
     const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
-    Arrival arrival =
-        read(forwarded.child("message"), forwarded.child("delay", delayNamespace), result["id"]);
+    const XmlElement& stanza = forwarded.child("message");
+    Arrival arrival = read(stanza, forwarded.child("delay", delayNamespace), result["id"]);
+    // Live, the outbox hears of a bounce; one that came while the user was away is only in the archive.
+    if (ChatWire::isBounce(stanza))
+        arrival.bounced = stanza["id"];
     if (arrival.message)
         arrival.message->message.isHistory = m_fillsHistory;
     emit arrived(arrival);
+    if (result["id"] == m_pastEnd)
+        m_fillsHistory = false;
 }
 
 void CatchUp::handlePageEnd(const XmlElement& reply)
@@ -105,6 +128,23 @@ void CatchUp::handlePageEnd(const XmlElement& reply)
         finish();
     else
         requestPage(last);
+}
+
+void CatchUp::handlePastEnd(const XmlElement& reply)
+{
+    const QString last =
+        reply.child("fin", archiveNamespace).child("set", pagingNamespace).child("last").text;
+    if (reply["type"] == "error")
+        return handleRefusal(reply.child("error"));
+    if (last.isEmpty()) {
+        // Whatever comes to an empty archive is news.
+        m_fillsHistory = false;
+        m_store.setCaughtUp();
+    } else {
+        m_pastEnd = last;
+        m_store.setPastEnd(last);
+    }
+    requestPage(m_store.archivePosition());
 }
 
 void CatchUp::handleRefusal(const XmlElement& error)

@@ -5,7 +5,8 @@
 #include "platform/xmpp/XmppLink.h"
 
 /// Turns a link that may drop into a sequence of messages without gaps, though with repetitions.
-/// Each connection first reads the server's archive (XEP-0313) from the store's position on.
+/// Each connection first reads the server's archive (XEP-0313) from the store's position on. What the archive
+/// held when the store first met it is the past: it is marked as history, however the connections fall.
 class CatchUp : public QObject {
     Q_OBJECT
 
@@ -17,12 +18,15 @@ signals:
 
 private:
     void begin();
+    void requestPastEnd();
     void requestPage(const QString& after);
+    void query(const XmlElement& page);
     void finish();
     void handleStanza(const XmlElement& stanza);
     void handleLive(const XmlElement& stanza);
     void handleArchived(const XmlElement& result);
     void handlePageEnd(const XmlElement& reply);
+    void handlePastEnd(const XmlElement& reply);
     void handleRefusal(const XmlElement& error);
     Arrival read(const XmlElement& stanza, const XmlElement& delay, const QString& archiveId) const;
 
@@ -30,6 +34,8 @@ private:
     MessageStore& m_store;
     QString m_queryId; ///< Empty once the archive has been read.
     QString m_after;
-    QList<Arrival> m_held; ///< Live messages that must not overtake the archive's.
+    QString m_pastEnd;
+    bool m_seeksPastEnd = false; ///< Whether the query under way asks only for the archive's last entry.
+    QList<Arrival> m_held;       ///< Live messages that must not overtake the archive's.
     bool m_fillsHistory = false;
 };

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int caughtUpMark = 1;
+// The rows of ARCHIVE_POSITION.
+constexpr int positionRow = 1;
+constexpr int pastEndRow = 2;
 
 // The bundled file "storage" is a database that holds the first table alone.
 constexpr std::array setUp{
@@ -32,6 +35,8 @@ constexpr std::array setUp{
     R"(CREATE TRIGGER IF NOT EXISTS REMEMBER_DELETED AFTER DELETE ON RCT_MESSAGE BEGIN
         INSERT OR IGNORE INTO DELETED_MESSAGE VALUES (old.uid, old.sender_id); END)",
     "CREATE TABLE IF NOT EXISTS ARCHIVE_POSITION (id INTEGER PRIMARY KEY, archive_id TEXT)",
+    // The server's archive holds these too, but they did not reach the partner.
+    "CREATE TABLE IF NOT EXISTS REFUSED_MESSAGE (uid TEXT, sender_id TEXT, UNIQUE (uid, sender_id))",
     "UPDATE RCT_MESSAGE SET status = 1 WHERE status = 0",
     "COMMIT",
 };
@@ -118,6 +123,25 @@ void MessageStore::saveStatuses()
     }
 }
 
+void MessageStore::setRefused(qint64 messageId)
+{
+    setStatus(messageId, ChatMessage::Status::Failed);
+    run("INSERT OR IGNORE INTO REFUSED_MESSAGE SELECT uid, sender_id FROM RCT_MESSAGE WHERE id = ?",
+        {messageId});
+}
+
+std::optional<qint64> MessageStore::confirmFailed(const QString& uid, const QString& senderId)
+{
+    const auto found = select("uid = ?1 AND sender_id = ?2 AND NOT EXISTS "
+                              "(SELECT 1 FROM REFUSED_MESSAGE WHERE uid = ?1 AND sender_id = ?2)",
+                              {uid, senderId});
+    if (found.isEmpty() || found.first().message.status != ChatMessage::Status::Failed)
+        return std::nullopt;
+    const qint64 messageId = found.first().message.messageId;
+    setStatus(messageId, ChatMessage::Status::Sent);
+    return messageId;
+}
+
 bool MessageStore::remove(qint64 messageId)
 {
     return run("DELETE FROM RCT_MESSAGE WHERE id = ?", {messageId});
@@ -142,16 +166,33 @@ QList<StoredMessage> MessageStore::latest(const QString& targetId, int count)
 
 QString MessageStore::archivePosition()
 {
-    Sqlite* const sqlite = database();
-    if (!sqlite)
-        return {};
-    auto row = sqlite->query("SELECT archive_id FROM ARCHIVE_POSITION");
-    return row.nextRow() ? row.text(0) : QString();
+    return archiveId(positionRow);
 }
 
 void MessageStore::setArchivePosition(const QString& archiveId)
 {
-    run("REPLACE INTO ARCHIVE_POSITION VALUES (1, ?)", {archiveId});
+    run("REPLACE INTO ARCHIVE_POSITION VALUES (?, ?)", {positionRow, archiveId});
+    if (!archiveId.isEmpty() && archiveId == pastEnd())
+        setCaughtUp();
+}
+
+QString MessageStore::pastEnd()
+{
+    return archiveId(pastEndRow);
+}
+
+void MessageStore::setPastEnd(const QString& archiveId)
+{
+    run("REPLACE INTO ARCHIVE_POSITION VALUES (?, ?)", {pastEndRow, archiveId});
+}
+
+QString MessageStore::archiveId(int row)
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return {};
+    auto found = sqlite->query("SELECT archive_id FROM ARCHIVE_POSITION WHERE id = ?", {row});
+    return found.nextRow() ? found.text(0) : QString();
 }
 
 bool MessageStore::hasCaughtUp()
@@ -159,7 +200,7 @@ bool MessageStore::hasCaughtUp()
     Sqlite* const sqlite = database();
     if (!sqlite)
         return false;
-    // A position alone does not do: a catch-up that was cut short leaves one.
+    // A position alone does not do: a catch-up that was cut short in the past leaves one.
     auto row = sqlite->query("PRAGMA user_version");
     return row.nextRow() && row.integer(0) == caughtUpMark;
 }

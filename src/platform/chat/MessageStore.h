@@ -24,6 +24,10 @@ public:
     bool update(const StoredMessage& stored);
     /// A status that cannot be written now is kept, shown to readers, and written with the next one.
     void setStatus(qint64 messageId, ChatMessage::Status status);
+    /// Failed, and known to have been turned away by the server.
+    void setRefused(qint64 messageId);
+    /// Makes a failed message sent, unless it was refused, and returns its local id.
+    std::optional<qint64> confirmFailed(const QString& uid, const QString& senderId);
     bool remove(qint64 messageId);
 
     std::optional<StoredMessage> find(qint64 messageId);
@@ -32,8 +36,13 @@ public:
 
     /// The id of the last entry of the server's archive that has been dealt with; empty before the first.
     QString archivePosition();
+    /// Reaching the end of the past makes the store caught up.
     void setArchivePosition(const QString& archiveId);
-    /// Whether the server's archive has once been read to its end into this file.
+    /// The last entry that the archive held when this file first met it: it and all before it are the past.
+    /// Empty until it is known.
+    QString pastEnd();
+    void setPastEnd(const QString& archiveId);
+    /// Whether this file holds all of the past, so that whatever the archive brings now is news.
     bool hasCaughtUp();
     void setCaughtUp();
 
@@ -46,6 +55,7 @@ private:
     void saveStatuses();
     void reportFailure(const QString& what) const;
     bool run(const QString& sql, const QVariantList& values);
+    QString archiveId(int row);
     QList<StoredMessage> select(const QString& condition, const QVariantList& values);
 
     QString m_path;

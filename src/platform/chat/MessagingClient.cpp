@@ -193,12 +193,36 @@ bool MessagingClient::take(const Arrival& arrival, int left)
     }
     if (outcome == MessageStore::Outcome::Failed)
         return false;
+    if (outcome == MessageStore::Outcome::Known && arrival.message && arrival.message->message.isOutgoing())
+        confirmFailed(*arrival.message);
+    if (!arrival.bounced.isEmpty())
+        takeBounce(arrival.bounced);
     if (!arrival.archiveId.isEmpty())
         m_store.setArchivePosition(arrival.archiveId);
     // What the user wrote on another device joins the history, but is no news.
     if (outcome == MessageStore::Outcome::Added && !message->isOutgoing())
         m_receiveHandler(*message, left);
     return true;
+}
+
+void MessagingClient::confirmFailed(const StoredMessage& archived)
+{
+    // One whose confirmation was lost, or that timed out, may have reached the server all the same.
+    if (const auto messageId = m_store.confirmFailed(archived.uid, archived.message.senderUserId))
+        emit statusCorrected(*messageId, ChatMessage::Status::Sent);
+}
+
+void MessagingClient::takeBounce(const QString& uid)
+{
+    const auto stored = m_store.findByUid(uid, m_userId);
+    if (!stored || m_outbox.holds(stored->message.messageId))
+        return;
+    const ChatMessage::Status status = stored->message.status;
+    if (status != ChatMessage::Status::Sent && status != ChatMessage::Status::Failed)
+        return;
+    m_store.setRefused(stored->message.messageId);
+    if (status == ChatMessage::Status::Sent)
+        emit statusCorrected(stored->message.messageId, ChatMessage::Status::Failed);
 }
 
 void MessagingClient::endSession(ConnectionStatus status)

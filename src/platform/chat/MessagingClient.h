@@ -70,6 +70,11 @@ public:
     void recordNotificationEvent() { ++m_notificationEvents; }
     int notificationEvents() const { return m_notificationEvents; }
 
+signals:
+    /// The server's archive showed that the user's message fared otherwise than its send had said: a failed
+    /// one arrived after all, or a sent one was turned away. The store holds the new status.
+    void statusCorrected(qint64 messageId, ChatMessage::Status status);
+
 private:
     MessagingClient();
 
@@ -77,6 +82,8 @@ private:
     void handleEnd(XmppStream::End end);
     void handleReplacedStore();
     bool take(const Arrival& arrival, int left);
+    void confirmFailed(const StoredMessage& archived);
+    void takeBounce(const QString& uid);
     void endSession(ConnectionStatus status);
     void setStatus(ConnectionStatus status);
     std::optional<ChatMessage> decode(const StoredMessage& stored) const;

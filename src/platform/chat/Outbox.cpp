@@ -89,7 +89,7 @@ void Outbox::handleBounce(const QString& uid)
         restartPatience();
     } else if (const auto confirmed = m_store.findByUid(uid, m_link.self().node)) {
         // A distant server may refuse after our own has confirmed; the history at least tells the truth.
-        m_store.setStatus(confirmed->message.messageId, ChatMessage::Status::Failed);
+        m_store.setRefused(confirmed->message.messageId);
     }
 }
 
@@ -118,6 +118,9 @@ void Outbox::restartPatience()
 
 void Outbox::fail(const Entry& entry, int code)
 {
-    m_store.setStatus(entry.messageId, ChatMessage::Status::Failed);
+    if (code == ChatError::Refused)
+        m_store.setRefused(entry.messageId);
+    else
+        m_store.setStatus(entry.messageId, ChatMessage::Status::Failed);
     Clock::post({this, [error = entry.callbacks.error, code, id = entry.messageId] { error(code, id); }});
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 /// An XMPP address: node@domain/resource.
 struct Jid {
     QString node;
@@ -15,10 +17,19 @@ struct Jid {
         return {at < 0 ? QString() : bare.left(at), bare.mid(at + 1)};
     }
 
-    /// Whether the text can stand before the "@" without changing what the rest of the address means.
+    /// Whether the text is a node that a server can take: no character that an address forbids there, no
+    /// space and no control character, and at most 1023 bytes.
     static bool isNode(const QString& text)
     {
-        return !text.isEmpty() && !text.contains('@') && !text.contains('/') && !text.contains(QChar::Null);
+        constexpr qsizetype longest = 1023;
+        const auto isForbidden = [](QChar character) {
+            return QStringView(u"\"&'/:<>@").contains(character) || character.isSpace()
+                   || character.category() == QChar::Other_Control
+                   || character.category() == QChar::Other_Format
+                   || character.category() == QChar::Other_NotAssigned;
+        };
+        return !text.isEmpty() && text.isValidUtf16() && text.toUtf8().size() <= longest
+               && std::ranges::none_of(text, isForbidden);
     }
 
     bool isOf(const QString& otherDomain) const

@@ -203,12 +203,15 @@ private:
         return 1;
     }
 
-    /// libstrophe tells of a refused password nowhere but in its trace. The trace holds secrets: print none
-    /// of it.
-    static void onTrace(void* worker, xmpp_log_level_t, const char*, const char* line)
+    /// libstrophe tells of a refused password and of a stream that it cannot parse nowhere but in its trace.
+    /// The trace holds secrets: print none of it.
+    static void onTrace(void* worker, xmpp_log_level_t, const char* area, const char* line)
     {
         auto& self = *static_cast<Worker*>(worker);
         const QLatin1String text(line);
+        // libstrophe would go on reading a stream whose parser has given up, and so hear nothing more.
+        if (QLatin1String(area) == QLatin1String("xmpp") && text.startsWith(QLatin1String("parse error")))
+            self.endUnreadable();
         if (self.m_open || !text.contains(QLatin1String(XMPP_NS_SASL)))
             return;
         const bool isRefusal = text.startsWith(QLatin1String("RECV: <failure"))
@@ -217,6 +220,14 @@ private:
             self.m_end = End::PasswordRefused;
         else if (text.startsWith(QLatin1String("RECV: <success")))
             self.m_end = End::Dropped;
+    }
+
+    /// Also tells the server at once, where a polite close would wait for an answer that cannot be read.
+    void endUnreadable()
+    {
+        m_ended = true;
+        const QMutexLocker lock(&m_stream.m_mutex);
+        shutdown(m_stream.m_socket, SHUT_RDWR);
     }
 
     static inline thread_local Worker* current = nullptr; ///< For the one callback that is given no pointer.
