@@ -84,7 +84,7 @@ TEST_F(InputBar, TheCaretStandsBeforeTheHint)
     Ui::tap(box());
     Ui::settle();
     ASSERT_TRUE(showsHint());
-    EXPECT_GE(Ui::gapAfterCaret(box()), TextView::placeholderIndent);
+    EXPECT_GE(Ui::gapAfterCaret(box()), Ui::hintClearOfCaret);
 }
 
 TEST_F(InputBar, ButtonsSwitchBetweenTheKeyboardAndThePanels)

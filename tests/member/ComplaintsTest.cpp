@@ -238,7 +238,7 @@ TEST(WritingPages, TheCaretStandsBeforeTheHint)
         Ui::showScreen(page);
         auto* view = Ui::find<TextView>();
         ASSERT_TRUE(Ui::waitUntil([view] { return view->hasFocus(); }));
-        EXPECT_GE(Ui::gapAfterCaret(view), TextView::placeholderIndent) << page->title().toStdString();
+        EXPECT_GE(Ui::gapAfterCaret(view), Ui::hintClearOfCaret) << page->title().toStdString();
     }
 }
 

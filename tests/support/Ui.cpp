@@ -248,7 +248,7 @@ void Ui::goBack()
     settle();
 }
 
-int Ui::gapAfterCaret(const QTextEdit* view)
+qreal Ui::gapAfterCaret(const QTextEdit* view)
 {
     constexpr int strokeContrast = 32;
     QWidget& window = PhoneWindow::shared();
@@ -265,7 +265,7 @@ int Ui::gapAfterCaret(const QTextEdit* view)
                 first = column;
         }
     }
-    return qFloor(first / ratio) - caret.right() - 1;
+    return (first - start) / ratio;
 }
 
 void Ui::screenshot(const QString& name)

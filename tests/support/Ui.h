@@ -2,6 +2,7 @@
 
 #include "platform/ui/PhoneWindow.h"
 #include "platform/ui/StatusOverlay.h"
+#include "platform/ui/TextView.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -89,7 +90,10 @@ void returnToForeground();
 void reportNetworkReturned();
 
 /// How many points lie between the caret of the text view and the first stroke drawn to its right.
-int gapAfterCaret(const QTextEdit* view);
+qreal gapAfterCaret(const QTextEdit* view);
+/// The least gap after the caret of a hint that begins `TextView::placeholderIndent` after the text would:
+/// the caret itself is a point wide.
+constexpr qreal hintClearOfCaret = TextView::placeholderIndent - 1;
 
 /// Saves the window as `name`.png in the folder that SILKORBIT_SCREENSHOTS names; nothing without it.
 /// SILKORBIT_SIZE=320x568 and QT_SCALE_FACTOR=2 change the screen of a test.
