@@ -1,4 +1,5 @@
 #include "platform/xmpp/XmppStream.h"
+#include "platform/ui/Application.h"
 #include "support/ChatClientTest.h"
 
 #include <QRegularExpression>
@@ -159,6 +160,16 @@ TEST(XmppStream, CanBeClosedInAHandshakeThatNeverEnds)
     ASSERT_TRUE(Ui::waitUntil([&] { return server.gotHandshake; }));
     stream->close();
     EXPECT_TRUE(Ui::waitUntil([&] { return stream.isNull(); }));
+}
+
+TEST(XmppStream, EndsWithTheApplicationEvenInAHandshake)
+{
+    const SandboxProcess sandbox;
+    Impostor server(sandbox, Impostor::Tls::Stalled, {});
+    const QPointer stream = XmppStream::open({server.address(), "1@members.localhost", "secret"}, {});
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.gotHandshake; }));
+    Application::shared().shutDown();
+    EXPECT_TRUE(stream.isNull()) << "Its thread would run on while the application object is destroyed";
 }
 
 TEST(XmppStream, EndsAStreamThatItCannotRead)

@@ -2,6 +2,7 @@
 
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/PhoneWindow.h"
+#include "platform/xmpp/XmppStream.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -35,6 +36,7 @@ void Application::shutDown()
     PhoneWindow::destroyShared();
     m_launched = false;
     m_delegate.reset();
+    XmppStream::endAll();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

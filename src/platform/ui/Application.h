@@ -16,7 +16,8 @@ public:
     /// Loads the user defaults, lets the delegate start and shows the window. It finishes later, should the
     /// keychain have to be asked.
     void launch(std::unique_ptr<ApplicationDelegate> delegate);
-    /// Ends the screens, the delegate and the work in the background, while Qt is still there.
+    /// Ends the screens, the delegate, the chat streams and the work in the background, while Qt is still
+    /// there.
     void shutDown();
     ApplicationDelegate* delegate() const { return m_delegate.get(); }
 

@@ -12,3 +12,10 @@ XmppStream* XmppStream::open(const XmppAccount& account, const Listener& listene
     Clock::post({qApp, [ended = listener.ended] { ended(End::Dropped); }});
     return nullptr;
 }
+
+void XmppStream::endAll()
+{
+    // Each is a child of the application object, whose destructor would otherwise delete it only after the
+    // main thread's event dispatcher, while its thread still posts to that thread.
+    qDeleteAll(qApp->findChildren<XmppStream*>(Qt::FindDirectChildrenOnly));
+}

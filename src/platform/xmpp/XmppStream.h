@@ -28,6 +28,8 @@ public:
     /// Starts to connect. The stream deletes itself after its end; hold it in a `QPointer`.
     /// Without the plug-in there is none, and the listener hears of a drop.
     static XmppStream* open(const XmppAccount& account, const Listener& listener);
+    /// Closes every stream and waits for its thread. At exit, while the application object is still whole.
+    static void endAll();
 
     /// Only once the stream has opened.
     virtual void send(const QByteArray& xml) = 0;
