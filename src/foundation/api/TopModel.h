@@ -42,6 +42,12 @@ public:
     static bool isSpecailCode(int code);
     /// Whether the request or its reply was lost on the way, which says nothing of the session.
     static bool isTransportFailure(int code) { return code == NoResponse || code == NoBody; }
+    /// Whether the code is the server's own, rather than one of `Failure` for a reply that could not be had.
+    static bool isServersCode(int code)
+    {
+        return code != BadCode && code != NoResponse && code != NoBody && code != BadEnvelope
+               && code != BadJson;
+    }
     /// The one indicator of all requests; none before the first, and after its screen has gone.
     static ActivityIndicator* activityIndicator();
 };

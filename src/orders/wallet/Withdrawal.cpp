@@ -6,20 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
-namespace {
-
-/// Whether the code is the server's own rather than one that the request base gives for a reply it lacks.
-bool isServersCode(int code)
-{
-    constexpr std::array ownCodes{TopModel::BadCode, TopModel::NoResponse, TopModel::NoBody,
-                                  TopModel::BadEnvelope, TopModel::BadJson};
-    return std::ranges::count(ownCodes, code) == 0;
-}
-
-} // namespace
-
 ApiSuccess Withdrawal::reporter(const Callback<>& accepted)
 {
     const auto announce = [] { NotificationCenter::post(NotificationWithdrawalOver); };
@@ -33,7 +19,7 @@ ApiSuccess Withdrawal::reporter(const Callback<>& accepted)
 ApiFailure Withdrawal::refusal(const Callback<int>& refused)
 {
     const auto judge = [refused](int code, const QString&) {
-        if (isServersCode(code))
+        if (TopModel::isServersCode(code))
             refused(code);
     };
     return {qApp, judge};
