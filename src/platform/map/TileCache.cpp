@@ -42,7 +42,8 @@ QHash<QByteArray, QByteArray> directivesOf(const QByteArray& header)
 qint64 lifetimeOf(const HttpReply& reply, const QDateTime& now)
 {
     const auto directives = directivesOf(reply.header("Cache-Control"));
-    const QDateTime date = httpDate(reply.header("Date")).isValid() ? httpDate(reply.header("Date")) : now;
+    const QDateTime sent = httpDate(reply.header("Date"));
+    const QDateTime date = sent.isValid() ? sent : now;
     const QDateTime expires = httpDate(reply.header("Expires"));
     const QDateTime modified = httpDate(reply.header("Last-Modified"));
     qint64 lifetime = 0;
