@@ -148,7 +148,11 @@ TEST_F(RequestBase, GivesUpOnAServerThatNeverAnswers)
     send();
     server.waitForRequest("/probe");
     EXPECT_TRUE(TopModel::activityIndicator()->isVisible());
-    Clock::advance(31s);
+    // The client restarts its idle time-out when it hears that the request went out, which may be later.
+    EXPECT_TRUE(Ui::waitUntil([this] {
+        Clock::advance(31s);
+        return !events.isEmpty();
+    }));
     EXPECT_EQ(outcome(), "error:网络异常 -1");
     EXPECT_FALSE(TopModel::activityIndicator()->isVisible());
 

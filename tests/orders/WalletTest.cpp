@@ -134,7 +134,14 @@ TEST_F(WalletTest, AWithdrawalWhoseOutcomeIsUnknownIsNotOfferedAgain)
     Clock::setPaused(true);
     const std::pair<const char*, ScriptedServer::Script> losses[] = {
         {"no reply", [](const Exchange& exchange) { exchange.respondRaw({}); }},
-        {"time-out", [](const Exchange&) { Clock::advance(31s); }},
+        // The client restarts its idle time-out when it hears that the request went out, which may be later.
+        {"time-out",
+         [](const Exchange&) {
+             EXPECT_TRUE(Ui::waitUntil([] {
+                 Clock::advance(31s);
+                 return Http::pendingCount() == 0;
+             }));
+         }},
         {"bad status", [](const Exchange& exchange) { exchange.respond(R"({"success": true})", 502); }},
         {"not JSON", [](const Exchange& exchange) { exchange.respond("not JSON"); }},
         {"not an object", [](const Exchange& exchange) { exchange.respond("[]"); }},
