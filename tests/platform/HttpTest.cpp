@@ -81,6 +81,19 @@ TEST_F(HttpTest, OnlyAGetFollowsARedirectAndOnlyWithinItsOrigin)
     EXPECT_EQ(server.requests("/moved").size(), 2);
 }
 
+TEST_F(HttpTest, ANotModifiedIsAnAnswerWithItsHeaders)
+{
+    server.on("/tile", [](const Exchange& exchange) {
+        exchange.respondRaw("HTTP/1.1 304 Not Modified\r\nCache-Control: max-age=60\r\nETag: \"v2\"\r\n\r\n");
+    });
+    send({.url = server.url() + "/tile", .headers = {{"If-None-Match", "\"v1\""}}});
+    const HttpReply answer = outcome();
+    EXPECT_EQ(answer.status, 304);
+    EXPECT_EQ(answer.error, "");
+    EXPECT_EQ(answer.header("cache-control"), "max-age=60");
+    EXPECT_EQ(answer.header("ETag"), "\"v2\"");
+}
+
 TEST_F(HttpTest, ASilentServerTimesOut)
 {
     server.hold("/pay");

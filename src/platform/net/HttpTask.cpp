@@ -145,7 +145,8 @@ void HttpTask::redirect(const QUrl& target)
 void HttpTask::complete()
 {
     HttpReply reply{.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
-    if (reply.status / 100 == 3) {
+    // A 304 answers a conditional request, and its headers update what the caller stored.
+    if (reply.status / 100 == 3 && reply.status != 304) {
         // Qt keeps a redirect that it cannot follow to itself, such as a POST's 307.
         finish({.status = reply.status, .error = "A redirect that is not followed"});
         return;

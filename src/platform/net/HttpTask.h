@@ -34,7 +34,8 @@ struct HttpReply {
 };
 
 /// One transfer, made by `Http::send`. It ends by the request's deadline, counted from its making. Only a GET
-/// follows a redirect, and only one that stays with its origin: any other is a failure like no reply.
+/// follows a redirect, and only one that stays with its origin: any other is a failure like no reply. A 304
+/// is no redirect but an answer, with its headers.
 class HttpTask : public QObject {
     Q_OBJECT
 
