@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QLocale>
 #include <QWheelEvent>
+#include <QtEndian>
 
 namespace {
 
@@ -236,8 +237,40 @@ struct TileCaching : MapViewer {
         return paths;
     }
 
+    /// The tile files on disk, each with its bytes.
+    static QMap<QString, QByteArray> storedTiles()
+    {
+        QMap<QString, QByteArray> stored;
+        QDirIterator files(TileCache::folder(), {"*.tile"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            stored.insert(path, Files::read(path).value_or(QByteArray()));
+        }
+        return stored;
+    }
+
     std::optional<ScriptedServer> tiles;
 };
+
+/// The bytes as a server sends them with `Content-Encoding: gzip`.
+QByteArray gzipped(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xedb88320 : 0);
+    }
+    const auto littleEndian = [](quint32 value) {
+        QByteArray four(4, '\0');
+        qToLittleEndian(value, four.data());
+        return four;
+    };
+    // qCompress puts the length and a zlib header before the deflated bytes, and a checksum after them.
+    const QByteArray deflated = qCompress(bytes).sliced(6).chopped(4);
+    return QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10) + deflated + littleEndian(~crc)
+           + littleEndian(bytes.size());
+}
 
 } // namespace
 
@@ -346,6 +379,113 @@ TEST_F(TileCaching, TilesAreKeptInTheCachesFolderUnderTheirNumbersAlone)
     for (QString& path : kept)
         path.remove(0, folder.size());
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(TileCaching, ARevalidationGivesTheTileTheLifetimeAndValidatorsThatItsAnswerCarries)
+{
+    const struct {
+        const char* name;
+        QByteArray notModified;
+        Clock::Duration unaskedFor;
+        QByteArray nextIfNoneMatch;
+    } cases[] = {
+        {"new lifetime", "Cache-Control: max-age=3600\r\nETag: \"v2\"\r\n", 59min, "\"v2\""},
+        {"stored lifetime", "ETag: \"v2\"\r\n", 50s, "\"v2\""},
+        {"no lifetime", "Cache-Control: no-cache\r\n", 0s, "\"v1\""},
+    };
+    for (const auto& [name, notModified, unaskedFor, nextIfNoneMatch] : cases) {
+        SCOPED_TRACE(name);
+        startTileServer(tileWith("Cache-Control: max-age=60\r\nETag: \"v1\"\r\n"));
+        visit();
+        Clock::advance(2min);
+        tiles->on(".png", tileWith(notModified, 304));
+        qsizetype asked = tiles->requests().size();
+        EXPECT_EQ(tileShown(visit()), Qt::green);
+        EXPECT_EQ(tilesAskedFor(asked), tilesAskedFor());
+
+        Clock::advance(unaskedFor);
+        asked = tiles->requests().size();
+        EXPECT_EQ(tileShown(visit()), Qt::green);
+        EXPECT_EQ(tilesAskedFor(asked).isEmpty(), unaskedFor > 0s);
+
+        Clock::advance(2min);
+        asked = tiles->requests().size();
+        visit();
+        ASSERT_GT(tiles->requests().size(), asked);
+        for (const Exchange& request : tiles->requests().mid(asked))
+            EXPECT_EQ(request.headers.value("if-none-match"), nextIfNoneMatch);
+    }
+}
+
+TEST_F(TileCaching, ABodyThatIsNoPictureIsNeitherStoredNorDrawnAndTheSquareIsFilledOnceOneComes)
+{
+    const std::pair<const char*, ScriptedServer::Script> cases[] = {
+        {"no picture", tileWith("Cache-Control: max-age=3600\r\n", 200, "<html>no tile</html>")},
+        {"labelled gzip",
+         tileWith("Cache-Control: max-age=3600\r\nContent-Encoding: gzip\r\n", 200, gzipped(greenTile()))},
+        {"unlabelled gzip", tileWith("Cache-Control: max-age=3600\r\n", 200, gzipped(greenTile()))},
+        {"longer than a tile", tileWith("Cache-Control: max-age=3600\r\n", 200,
+                                        greenTile() + QByteArray(TileCache::tileSizeLimit, '\0'))},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        startTileServer(answer);
+        MapView* map = visit();
+        EXPECT_EQ(tileShown(map), std::nullopt);
+        EXPECT_THAT(storedTiles(), testing::IsEmpty());
+
+        tiles->on(".png", tileWith("Cache-Control: max-age=3600\r\n"));
+        Clock::advance(5s);
+        map->setCenterCoordinate(home);
+        EXPECT_EQ(tileShown(loadedMap()), Qt::green);
+        Ui::finishBackgroundWork();
+        EXPECT_EQ(storedTiles().size(), tilesAskedFor().size());
+        Ui::goBack();
+    }
+}
+
+TEST_F(TileCaching, AStoredTileThatNoLongerDecodesIsRemovedAndFetchedWhole)
+{
+    const auto damageBody = [](const QByteArray& file) { return file.first(file.indexOf("\n\n") + 2) + "x"; };
+    const struct {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        Clock::Duration later;
+    } cases[] = {
+        {"fresh, body damaged", damageBody, 0s},
+        {"stale, body damaged", damageBody, 2h},
+        {"unreadable", [](const QByteArray&) { return QByteArray("not a tile"); }, 0s},
+    };
+    const QByteArray headers = "Cache-Control: max-age=3600\r\nETag: \"v1\"\r\n";
+    const auto damageStored = [](const auto& damage) {
+        const QMap<QString, QByteArray> stored = storedTiles();
+        for (auto tile = stored.begin(); tile != stored.end(); ++tile)
+            ASSERT_TRUE(Files::write(tile.key(), damage(tile.value())));
+    };
+    for (const auto& [name, damage, later] : cases) {
+        SCOPED_TRACE(name);
+        startTileServer(tileWith(headers));
+        visit();
+        const QStringList stored = storedTiles().keys();
+        ASSERT_FALSE(stored.isEmpty());
+
+        damageStored(damage);
+        Clock::advance(later);
+        // The tile has changed meanwhile, but a revalidation would hear that it has not.
+        tiles->on(".png", [headers](const Exchange& exchange) {
+            tileWith(headers, exchange.headers.contains("if-none-match") ? 304 : 200, redTile())(exchange);
+        });
+        EXPECT_EQ(tileShown(visit()), Qt::red);
+        EXPECT_EQ(storedTiles().keys(), stored);
+        for (const QByteArray& file : storedTiles())
+            EXPECT_TRUE(file.endsWith(redTile()));
+
+        damageStored(damage);
+        Clock::advance(later);
+        tiles->on(".png", tileWith({}, 503));
+        EXPECT_EQ(tileShown(visit()), std::nullopt);
+        EXPECT_THAT(storedTiles(), testing::IsEmpty());
+    }
 }
 
 TEST(TileCacheSize, TheTilesWrittenLongestAgoGoFirst)

@@ -14,6 +14,14 @@ constexpr qsizetype sharedCacheLimit = 48 << 20;
 // More than any screen shows; a camera's full size would push everything else out of the cache.
 constexpr QSize largestPicture(2560, 2560);
 
+void fetchByGet(const QUrl& url, QObject* owner, const ImageLoader::Done& done)
+{
+    const auto decode = [done](const HttpReply& reply) {
+        ImageCodec::decodeInBackground(reply.ok() ? *reply.body : QByteArray(), {largestPicture}, done);
+    };
+    Http::send({.url = url}, {owner, decode})->cancelWith(owner);
+}
+
 } // namespace
 
 ImageLoader& ImageLoader::shared()
@@ -24,7 +32,7 @@ ImageLoader& ImageLoader::shared()
 
 ImageLoader::ImageLoader(qsizetype cacheLimit, QObject* parent, Fetch fetch)
     : QObject(parent)
-    , m_fetch(std::move(fetch))
+    , m_fetch(fetch ? std::move(fetch) : fetchByGet)
     , m_cache(cacheLimit)
 {
 }
@@ -64,9 +72,7 @@ void ImageLoader::fill(ImageView* view, const QUrl& url, const QImage& placehold
 
 void ImageLoader::cancel(const QUrl& url)
 {
-    const std::unique_ptr<Download> download(m_downloads.take(url));
-    if (download && download->task)
-        download->task->cancel();
+    delete m_downloads.take(url);
 }
 
 QImage ImageLoader::cached(const QUrl& url) const
@@ -78,12 +84,7 @@ QImage ImageLoader::cached(const QUrl& url) const
 ImageLoader::Download* ImageLoader::startDownload(const QUrl& url)
 {
     auto* download = new Download(this);
-    const Done decoded{download, [this, url](const QImage& picture) { finish(url, picture); }};
-    const auto decode = [decoded](const HttpReply& reply) {
-        ImageCodec::decodeInBackground(reply.ok() ? *reply.body : QByteArray(), {largestPicture}, decoded);
-    };
-    download->task =
-        m_fetch ? m_fetch(url, {download, decode}) : Http::send({.url = url}, {download, decode});
+    m_fetch(url, download, {download, [this, url](const QImage& picture) { finish(url, picture); }});
     return download;
 }
 

@@ -14,13 +14,13 @@ class ImageLoader : public QObject {
 public:
     /// Receives a null picture when the address is bad, the download fails or the bytes are no picture.
     using Done = Callback<const QImage&>;
-    /// How the bytes of an address are fetched; the request that it returns, if any, is cancelled with the
-    /// load.
-    using Fetch = std::function<HttpTask*(const QUrl& url, const Callback<const HttpReply&>& done)>;
+    /// How the picture of an address is fetched and decoded. `done` is guarded by `owner`, and whatever the
+    /// fetch starts ends when `owner` goes, as it does when the load is cancelled.
+    using Fetch = std::function<void(const QUrl& url, QObject* owner, const Done& done)>;
 
     static ImageLoader& shared();
-    /// A loader with a cache of its own, of at most this many bytes, that fetches by a plain GET unless it
-    /// is told another way.
+    /// A loader with a cache of its own, of at most this many bytes, that fetches by a plain GET and decodes
+    /// off the main thread unless it is told another way.
     explicit ImageLoader(qsizetype cacheLimit, QObject* parent = nullptr, Fetch fetch = {});
     ~ImageLoader() override;
 
@@ -41,7 +41,6 @@ private:
     /// Receives the answers for one address, so that none arrives once it is cancelled.
     struct Download : QObject {
         using QObject::QObject;
-        QPointer<HttpTask> task;
         QList<Done> waiting;
     };
 

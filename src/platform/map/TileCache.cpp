@@ -3,6 +3,7 @@
 #include "platform/core/Background.h"
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/net/Http.h"
 
 #include <QCryptographicHash>
@@ -11,13 +12,35 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <array>
+
 namespace {
 
-constexpr QByteArrayView fileFormat = "SilkOrbit tile 1";
+constexpr QByteArrayView fileFormat = "SilkOrbit tile 2";
 /// A tile without a lifetime of its own is taken to stay as it is for a tenth of the time that it has not
 /// changed, and no longer than a day.
 constexpr double heuristicShare = 0.1;
 constexpr qint64 longestHeuristic = 24 * 60 * 60;
+/// More than a tile is ever drawn in, at two pixels to a point; a larger picture is scaled down.
+constexpr QSize largestTile(1024, 1024);
+/// What a tile keeps of its reply's headers: how long it stays, and how it is revalidated.
+constexpr std::array<QByteArrayView, 4> keptHeaders{"Cache-Control", "Expires", "ETag", "Last-Modified"};
+
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+struct Entry {
+    QDateTime expires;
+    Headers headers;
+    QByteArray body;
+};
+
+/// One tile on its way from the disk or the server to the map.
+struct Job {
+    QString path;
+    QUrl url;
+    QObject* owner;
+    Callback<const QImage&> done;
+};
 
 QDateTime httpDate(const QByteArray& text)
 {
@@ -66,10 +89,184 @@ QDateTime expiryOf(const HttpReply& reply)
     return lifetime > 0 ? now.addSecs(lifetime) : QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
 }
 
-/// A header value that can stand on a line of its own, or nothing.
-QByteArray validator(const QByteArray& value)
+bool mayStore(const HttpReply& reply)
 {
-    return value.contains('\n') || value.contains('\r') ? QByteArray() : value;
+    return !directivesOf(reply.header("Cache-Control")).contains("no-store");
+}
+
+/// A tile is asked for in no coding, and Qt then undoes none: a body in another coding is no tile.
+bool isPlainBody(const HttpReply& reply)
+{
+    const QByteArray coding = reply.header("Content-Encoding").trimmed().toLower();
+    return coding.isEmpty() || coding == "identity";
+}
+
+/// Kept headers whose values can stand on a line of their own.
+Headers keptOf(const HttpReply& reply)
+{
+    Headers kept;
+    for (const QByteArrayView name : keptHeaders) {
+        const QByteArray value = reply.header(name);
+        if (!value.isEmpty() && !value.contains('\n') && !value.contains('\r'))
+            kept.append({name.toByteArray(), value});
+    }
+    return kept;
+}
+
+Entry entryOf(const HttpReply& reply, const QByteArray& body)
+{
+    return {.expires = expiryOf(reply), .headers = keptOf(reply), .body = body};
+}
+
+/// The stored reply as a revalidation updates it: each header of the answer takes the place of the stored
+/// one of its name.
+HttpReply revalidated(const Entry& stored, const HttpReply& notModified)
+{
+    HttpReply reply = notModified;
+    for (const auto& header : stored.headers) {
+        if (reply.header(header.first).isEmpty())
+            reply.headers.append(header);
+    }
+    return reply;
+}
+
+QByteArray bytesOf(const Entry& entry)
+{
+    QByteArray bytes = fileFormat.toByteArray() + "\nexpires "
+                       + QByteArray::number(entry.expires.toMSecsSinceEpoch()) + '\n';
+    for (const auto& [name, value] : entry.headers)
+        bytes += name + ": " + value + '\n';
+    return bytes + '\n' + entry.body;
+}
+
+std::optional<Entry> entryIn(const QByteArray& bytes)
+{
+    static constexpr QByteArrayView expiresField = "expires ";
+    const qsizetype end = bytes.indexOf("\n\n");
+    const QByteArrayList lines = bytes.first(std::max<qsizetype>(end, 0)).split('\n');
+    if (end < 0 || lines.size() < 2 || lines[0] != fileFormat || !lines[1].startsWith(expiresField))
+        return std::nullopt;
+    Entry entry{.expires = QDateTime::fromMSecsSinceEpoch(lines[1].sliced(expiresField.size()).toLongLong(),
+                                                          QTimeZone::utc()),
+                .body = bytes.sliced(end + 2)};
+    for (const QByteArray& line : lines.sliced(2)) {
+        const qsizetype colon = line.indexOf(": ");
+        if (colon < 1)
+            return std::nullopt;
+        entry.headers.append({line.first(colon), line.sliced(colon + 2)});
+    }
+    return entry;
+}
+
+/// Off the main thread.
+QImage decodeTile(const QByteArray& body)
+{
+    return ImageCodec::decode(body, {largestTile});
+}
+
+/// Off the main thread: the picture of a stored tile, which is removed when it no longer decodes.
+QImage checkStored(const QString& path, const QByteArray& body)
+{
+    QImage picture = decodeTile(body);
+    if (picture.isNull())
+        QFile::remove(path);
+    return picture;
+}
+
+/// Off the main thread: the picture of the entry, which is then stored, or removed where the server said it
+/// may not be. A body that is no picture changes nothing on disk.
+QImage storeIfPicture(const QString& path, const Entry& entry, bool storable)
+{
+    QImage picture = decodeTile(entry.body);
+    if (picture.isNull())
+        return picture;
+    if (storable)
+        (void)Files::write(path, bytesOf(entry));
+    else
+        QFile::remove(path);
+    return picture;
+}
+
+void ask(const Job& job, const std::optional<Entry>& stored);
+
+/// The stored tile answers in the place of the server's.
+void fallBack(const Job& job, const std::optional<Entry>& stored)
+{
+    if (stored)
+        runInBackground([path = job.path, body = stored->body] { return checkStored(path, body); }, job.done);
+    else
+        job.done({});
+}
+
+/// A stored tile that no longer decodes is fetched whole.
+void showOrFetchWhole(const Job& job, const QImage& storedPicture)
+{
+    if (storedPicture.isNull())
+        ask(job, std::nullopt);
+    else
+        job.done(storedPicture);
+}
+
+void takeNotModified(const Job& job, const HttpReply& reply, const Entry& stored)
+{
+    const HttpReply updated = revalidated(stored, reply);
+    runInBackground(
+        [path = job.path, entry = entryOf(updated, stored.body), storable = mayStore(updated)] {
+            QImage picture = storeIfPicture(path, entry, storable);
+            if (picture.isNull())
+                QFile::remove(path);
+            return picture;
+        },
+        {job.owner, [job](const QImage& picture) { showOrFetchWhole(job, picture); }});
+}
+
+void takeTile(const Job& job, const HttpReply& reply, const std::optional<Entry>& stored)
+{
+    if (!isPlainBody(reply)) {
+        fallBack(job, stored);
+        return;
+    }
+    runInBackground([path = job.path, entry = entryOf(reply, *reply.body),
+                     storable = mayStore(reply)] { return storeIfPicture(path, entry, storable); },
+                    {job.owner, [job, stored](const QImage& picture) {
+                         if (picture.isNull())
+                             fallBack(job, stored);
+                         else
+                             job.done(picture);
+                     }});
+}
+
+void take(const Job& job, const HttpReply& reply, const std::optional<Entry>& stored)
+{
+    if (reply.status == 304 && stored)
+        takeNotModified(job, reply, *stored);
+    else if (reply.ok())
+        takeTile(job, reply, stored);
+    // While the server cannot be reached, or fails for the moment, the stored tile is better than none.
+    else if (reply.status == 0 || reply.status >= 500)
+        fallBack(job, stored);
+    else
+        job.done({});
+}
+
+void ask(const Job& job, const std::optional<Entry>& stored)
+{
+    HttpRequest request{
+        .url = job.url, .headers = {{"Accept-Encoding", "identity"}}, .sizeLimit = TileCache::tileSizeLimit};
+    const HttpReply storedReply{.headers = stored ? stored->headers : Headers()};
+    if (const QByteArray etag = storedReply.header("ETag"); !etag.isEmpty())
+        request.headers.append({"If-None-Match", etag});
+    if (const QByteArray modified = storedReply.header("Last-Modified"); !modified.isEmpty())
+        request.headers.append({"If-Modified-Since", modified});
+    Http::send(request, {job.owner, [job, stored](const HttpReply& reply) { take(job, reply, stored); }})
+        ->cancelWith(job.owner);
+}
+
+/// Removes a stored tile that no longer reads, and then fetches it whole.
+void replaceDamaged(const Job& job)
+{
+    runInBackground([path = job.path] { return QFile::remove(path); },
+                    {job.owner, [job] { ask(job, std::nullopt); }});
 }
 
 } // namespace
@@ -93,17 +290,22 @@ TileCache::TileCache()
             {});
 }
 
-HttpTask* TileCache::fetch(const TileId& id, const QUrl& url, const Callback<const HttpReply&>& done)
+void TileCache::fetch(const TileId& id, const QUrl& url, QObject* owner,
+                      const Callback<const QImage&>& done) const
 {
-    std::optional<Entry> stored = read(id);
-    if (stored && stored->expires > Clock::now()) {
-        Clock::post({this, [done, body = stored->body] { done({.status = 200, .body = body}); }});
-        return nullptr;
-    }
-    const HttpRequest request = requestFor(url, stored);
-    return Http::send(request, {this, [id, stored = std::move(stored), done](const HttpReply& reply) {
-                                    done(answer(id, reply, stored));
-                                }});
+    const Job job{.path = QString("%1/%2/%3/%4.tile").arg(folder()).arg(id.level).arg(id.x).arg(id.y),
+                  .url = url,
+                  .owner = owner,
+                  .done = done};
+    const std::optional<QByteArray> bytes = Files::read(job.path);
+    const std::optional<Entry> stored = bytes ? entryIn(*bytes) : std::nullopt;
+    if (bytes && !stored)
+        replaceDamaged(job);
+    else if (!stored || stored->expires <= Clock::now())
+        ask(job, stored);
+    else
+        runInBackground([path = job.path, body = stored->body] { return checkStored(path, body); },
+                        {owner, [job](const QImage& picture) { showOrFetchWhole(job, picture); }});
 }
 
 QString TileCache::folder()
@@ -124,68 +326,4 @@ void TileCache::prune(qint64 limit)
         if (kept > limit)
             QFile::remove(tile.filePath());
     }
-}
-
-QString TileCache::pathOf(const TileId& id)
-{
-    return QString("%1/%2/%3/%4.tile").arg(folder()).arg(id.level).arg(id.x).arg(id.y);
-}
-
-std::optional<TileCache::Entry> TileCache::read(const TileId& id)
-{
-    const std::optional<QByteArray> bytes = Files::read(pathOf(id));
-    const qsizetype end = bytes ? bytes->indexOf("\n\n") : -1;
-    if (end < 0)
-        return std::nullopt;
-    const QByteArrayList lines = bytes->first(end).split('\n');
-    if (lines.size() != 4 || lines[0] != fileFormat)
-        return std::nullopt;
-    const auto valueOf = [&lines](int line) { return lines[line].sliced(lines[line].indexOf(' ') + 1); };
-    return Entry{.expires = QDateTime::fromMSecsSinceEpoch(valueOf(1).toLongLong(), QTimeZone::utc()),
-                 .etag = valueOf(2),
-                 .lastModified = valueOf(3),
-                 .body = bytes->sliced(end + 2)};
-}
-
-void TileCache::write(const TileId& id, const Entry& entry)
-{
-    const QByteArray bytes = fileFormat.toByteArray() + "\nexpires "
-                             + QByteArray::number(entry.expires.toMSecsSinceEpoch()) + "\netag " + entry.etag
-                             + "\nmodified " + entry.lastModified + "\n\n" + entry.body;
-    runInBackground([path = pathOf(id), bytes] { return Files::write(path, bytes); }, {});
-}
-
-HttpRequest TileCache::requestFor(const QUrl& url, const std::optional<Entry>& stored)
-{
-    HttpRequest request{.url = url};
-    if (stored && !stored->etag.isEmpty())
-        request.headers.append({"If-None-Match", stored->etag});
-    if (stored && !stored->lastModified.isEmpty())
-        request.headers.append({"If-Modified-Since", stored->lastModified});
-    return request;
-}
-
-HttpReply TileCache::answer(const TileId& id, const HttpReply& reply, std::optional<Entry> stored)
-{
-    if (reply.status == 304 && stored) {
-        stored->expires = expiryOf(reply);
-        if (const QByteArray etag = validator(reply.header("ETag")); !etag.isEmpty())
-            stored->etag = etag;
-        write(id, *stored);
-        return {.status = 200, .body = stored->body};
-    }
-    if (reply.ok()) {
-        if (directivesOf(reply.header("Cache-Control")).contains("no-store"))
-            QFile::remove(pathOf(id));
-        else
-            write(id, {.expires = expiryOf(reply),
-                       .etag = validator(reply.header("ETag")),
-                       .lastModified = validator(reply.header("Last-Modified")),
-                       .body = *reply.body});
-        return reply;
-    }
-    // While the server cannot be reached, or fails for the moment, the stored tile is better than none.
-    if (stored && (reply.status == 0 || reply.status >= 500))
-        return {.status = 200, .body = stored->body};
-    return reply;
 }

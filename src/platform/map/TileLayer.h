@@ -44,8 +44,8 @@ private:
     /// The tile of each address that is about to be fetched.
     QHash<QUrl, TileId> m_tileOfUrl;
     ImageLoader m_loader{cacheLimit, nullptr,
-                         [this](const QUrl& url, const Callback<const HttpReply&>& done) {
-                             return m_disk.fetch(m_tileOfUrl.take(url), url, done);
+                         [this](const QUrl& url, QObject* owner, const ImageLoader::Done& done) {
+                             m_disk.fetch(m_tileOfUrl.take(url), url, owner, done);
                          }};
     std::map<TileId, Tile> m_inSight;
 };

@@ -45,6 +45,8 @@ public:
     void start(QNetworkAccessManager& network, const QSslConfiguration& tls);
     /// Ends the transfer without calling back.
     void cancel();
+    /// Cancels the transfer once `owner` is gone.
+    void cancelWith(const QObject* owner) { connect(owner, &QObject::destroyed, this, &HttpTask::cancel); }
 
 signals:
     void uploadProgress(qint64 sent, qint64 total);
