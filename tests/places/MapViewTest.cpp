@@ -2,6 +2,7 @@
 #include "places/MapServers.h"
 #include "platform/map/MapKit.h"
 #include "platform/map/TileCache.h"
+#include "platform/map/TileFolder.h"
 #include "platform/net/Http.h"
 
 #include <QCoreApplication>
@@ -488,6 +489,28 @@ TEST_F(TileCaching, AStoredTileThatNoLongerDecodesIsRemovedAndFetchedWhole)
     }
 }
 
+TEST_F(TileCaching, TheTilesOnDiskStayWithinTheirLimitWhileTheMapIsUsed)
+{
+    startTileServer(tileWith("Cache-Control: max-age=3600\r\n"));
+    const qint64 fileSize = greenTile().size() + 100;
+    const qint64 limit = 10 * fileSize;
+    const TileCache cache(limit);
+    QObject owner;
+    int received = 0;
+    for (int x = 0; x < 40; ++x) {
+        const TileId id{18, x, 0};
+        cache.fetch(id, tiles->url() + QString("/tiles/18/%1/0.png").arg(x), &owner,
+                    {&owner, [&received](const QImage& picture) { received += picture.isNull() ? 0 : 1; }});
+        EXPECT_TRUE(Ui::waitUntil([&] { return received == x + 1; }));
+        Ui::finishBackgroundWork();
+        qint64 used = 0;
+        for (const QByteArray& file : storedTiles())
+            used += file.size();
+        EXPECT_LE(used, limit);
+        EXPECT_TRUE(storedTiles().contains(TileCache::folder() + QString("/18/%1/0.tile").arg(x)));
+    }
+}
+
 TEST(TileCacheSize, TheTilesWrittenLongestAgoGoFirst)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -498,7 +521,7 @@ TEST(TileCacheSize, TheTilesWrittenLongestAgoGoFirst)
         ASSERT_TRUE(file.open(QFile::Append));
         file.setFileTime(now.addDays(-age), QFile::FileModificationTime);
     }
-    TileCache::prune(250);
+    TileFolder::prune(250);
     QStringList kept;
     for (int age = 1; age <= 4; ++age) {
         if (QFile::exists(TileCache::folder() + QString("/1/%1/0.tile").arg(age)))

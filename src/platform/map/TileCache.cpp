@@ -4,11 +4,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/map/TileFolder.h"
 #include "platform/net/Http.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QDirIterator>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -38,6 +37,7 @@ struct Entry {
 struct Job {
     QString path;
     QUrl url;
+    qint64 diskLimit;
     QObject* owner;
     Callback<const QImage&> done;
 };
@@ -169,21 +169,21 @@ QImage checkStored(const QString& path, const QByteArray& body)
 {
     QImage picture = decodeTile(body);
     if (picture.isNull())
-        QFile::remove(path);
+        TileFolder::remove(path);
     return picture;
 }
 
 /// Off the main thread: the picture of the entry, which is then stored, or removed where the server said it
 /// may not be. A body that is no picture changes nothing on disk.
-QImage storeIfPicture(const QString& path, const Entry& entry, bool storable)
+QImage storeIfPicture(const QString& path, const Entry& entry, bool storable, qint64 diskLimit)
 {
     QImage picture = decodeTile(entry.body);
     if (picture.isNull())
         return picture;
     if (storable)
-        (void)Files::write(path, bytesOf(entry));
+        (void)TileFolder::write(path, bytesOf(entry), diskLimit);
     else
-        QFile::remove(path);
+        TileFolder::remove(path);
     return picture;
 }
 
@@ -211,10 +211,11 @@ void takeNotModified(const Job& job, const HttpReply& reply, const Entry& stored
 {
     const HttpReply updated = revalidated(stored, reply);
     runInBackground(
-        [path = job.path, entry = entryOf(updated, stored.body), storable = mayStore(updated)] {
-            QImage picture = storeIfPicture(path, entry, storable);
+        [path = job.path, entry = entryOf(updated, stored.body), storable = mayStore(updated),
+         limit = job.diskLimit] {
+            QImage picture = storeIfPicture(path, entry, storable, limit);
             if (picture.isNull())
-                QFile::remove(path);
+                TileFolder::remove(path);
             return picture;
         },
         {job.owner, [job](const QImage& picture) { showOrFetchWhole(job, picture); }});
@@ -226,8 +227,8 @@ void takeTile(const Job& job, const HttpReply& reply, const std::optional<Entry>
         fallBack(job, stored);
         return;
     }
-    runInBackground([path = job.path, entry = entryOf(reply, *reply.body),
-                     storable = mayStore(reply)] { return storeIfPicture(path, entry, storable); },
+    runInBackground([path = job.path, entry = entryOf(reply, *reply.body), storable = mayStore(reply),
+                     limit = job.diskLimit] { return storeIfPicture(path, entry, storable, limit); },
                     {job.owner, [job, stored](const QImage& picture) {
                          if (picture.isNull())
                              fallBack(job, stored);
@@ -265,26 +266,31 @@ void ask(const Job& job, const std::optional<Entry>& stored)
 /// Removes a stored tile that no longer reads, and then fetches it whole.
 void replaceDamaged(const Job& job)
 {
-    runInBackground([path = job.path] { return QFile::remove(path); },
-                    {job.owner, [job] { ask(job, std::nullopt); }});
+    runInBackground(
+        [path = job.path] {
+            TileFolder::remove(path);
+            return true;
+        },
+        {job.owner, [job] { ask(job, std::nullopt); }});
 }
 
 } // namespace
 
-TileCache::TileCache()
+TileCache::TileCache(qint64 diskLimit)
+    : m_diskLimit(diskLimit)
 {
     const QString source = folder() + "/source";
     const QByteArray server =
         QCryptographicHash::hash(Settings::current().tileURL.toUtf8(), QCryptographicHash::Sha256).toHex();
     if (Files::read(source) != server) {
-        QDir(folder()).removeRecursively();
+        TileFolder::empty();
         (void)Files::write(source, server);
     }
     static bool pruned = false;
     if (!std::exchange(pruned, true))
         runInBackground(
-            [] {
-                prune(sizeLimit);
+            [diskLimit] {
+                TileFolder::prune(diskLimit);
                 return true;
             },
             {});
@@ -295,6 +301,7 @@ void TileCache::fetch(const TileId& id, const QUrl& url, QObject* owner,
 {
     const Job job{.path = QString("%1/%2/%3/%4.tile").arg(folder()).arg(id.level).arg(id.x).arg(id.y),
                   .url = url,
+                  .diskLimit = m_diskLimit,
                   .owner = owner,
                   .done = done};
     const std::optional<QByteArray> bytes = Files::read(job.path);
@@ -310,20 +317,5 @@ void TileCache::fetch(const TileId& id, const QUrl& url, QObject* owner,
 
 QString TileCache::folder()
 {
-    return Files::caches() + "/Tiles";
-}
-
-void TileCache::prune(qint64 limit)
-{
-    QFileInfoList tiles;
-    QDirIterator found(folder(), {"*.tile"}, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext())
-        tiles.append(found.nextFileInfo());
-    std::ranges::sort(tiles, std::greater(), &QFileInfo::lastModified);
-    qint64 kept = 0;
-    for (const QFileInfo& tile : tiles) {
-        kept += tile.size();
-        if (kept > limit)
-            QFile::remove(tile.filePath());
-    }
+    return TileFolder::path();
 }

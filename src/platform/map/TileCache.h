@@ -17,7 +17,8 @@ public:
     static constexpr qint64 tileSizeLimit = 1 << 20;
 
     /// Forgets the tiles of another server, and, once a run, those written longest ago beyond the limit.
-    TileCache();
+    /// While the map is used, the tiles stay within `diskLimit` bytes.
+    explicit TileCache(qint64 diskLimit = sizeLimit);
 
     /// A fresh tile on disk answers without the server. Otherwise the server is asked, on condition that the
     /// stored tile has changed when it has validators, and the stored tile answers when the server cannot be
@@ -27,6 +28,7 @@ public:
     void fetch(const TileId& id, const QUrl& url, QObject* owner, const Callback<const QImage&>& done) const;
 
     static QString folder();
-    /// Removes the tiles written longest ago until the others take no more than `limit` bytes.
-    static void prune(qint64 limit);
+
+private:
+    qint64 m_diskLimit;
 };
