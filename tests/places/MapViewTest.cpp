@@ -250,6 +250,18 @@ struct TileCaching : MapViewer {
         return stored;
     }
 
+    /// How often each tile was asked for, counting a request that Qt sent again by itself once.
+    QMap<QString, int> askedPerTile() const
+    {
+        QMap<QString, int> counts;
+        const QList<Exchange> requests = tiles->requests();
+        for (qsizetype index = 0; index < requests.size(); ++index) {
+            const bool resent = index > 0 && requests[index].path == requests[index - 1].path;
+            counts[requests[index].path] += resent ? 0 : 1;
+        }
+        return counts;
+    }
+
     std::optional<ScriptedServer> tiles;
 };
 
@@ -443,6 +455,21 @@ TEST_F(TileCaching, ABodyThatIsNoPictureIsNeitherStoredNorDrawnAndTheSquareIsFil
         EXPECT_EQ(storedTiles().size(), tilesAskedFor().size());
         Ui::goBack();
     }
+}
+
+TEST_F(TileCaching, AServerThatSendsNoPicturesIsAskedLessAndLessOftenHoweverTheMapMoves)
+{
+    startTileServer(tileWith("Cache-Control: max-age=3600\r\n", 200, "no tile"));
+    MapView* map = visit();
+    for (int second = 1; second <= 60; ++second) {
+        Clock::advance(1s);
+        map->setCenterCoordinate(second % 2 == 0 ? home : house(4000));
+        loadedMap();
+    }
+    // After 5, 10, 20 and 40 seconds; with a fixed pause, or a fresh start each time the tile comes back into
+    // view, it would be dozens of times.
+    for (const int count : askedPerTile())
+        EXPECT_LE(count, 4);
 }
 
 TEST_F(TileCaching, AStoredTileThatNoLongerDecodesIsRemovedAndFetchedWhole)

@@ -10,8 +10,10 @@
 namespace {
 
 constexpr int coarsestStandIn = 4;
-/// A tile that failed is asked for again when the map moves, but no sooner than this.
-constexpr auto retryPause = 5s;
+constexpr auto firstRetryPause = 5s;
+constexpr auto longestRetryPause = 1min;
+/// Failures beyond these many are forgotten once their pause is over.
+constexpr size_t rememberedFailures = 1024;
 
 } // namespace
 
@@ -25,8 +27,7 @@ void TileLayer::show(const QList<PlacedTile>& tiles)
     });
     for (const PlacedTile& placed : tiles) {
         const auto [entry, isNew] = m_inSight.try_emplace(placed.id);
-        const auto failedAt = entry->second.failedAt;
-        if (isNew || (failedAt && Clock::elapsed() - *failedAt >= retryPause))
+        if (isNew || entry->second.failed)
             fetch(placed.id);
     }
 }
@@ -43,11 +44,16 @@ bool TileLayer::paint(QPainter& painter, const QList<PlacedTile>& tiles)
 bool TileLayer::isLoading() const
 {
     return std::ranges::any_of(
-        m_inSight, [](const auto& entry) { return entry.second.picture.isNull() && !entry.second.failedAt; });
+        m_inSight, [](const auto& entry) { return entry.second.picture.isNull() && !entry.second.failed; });
 }
 
 void TileLayer::fetch(const TileId& id)
 {
+    if (const auto failure = m_failures.find(id);
+        failure != m_failures.end() && Clock::elapsed() < failure->second.retryAt) {
+        m_inSight[id].failed = true;
+        return;
+    }
     const QUrl url = MapKit::tileUrl(id);
     m_inSight[id] = {.picture = m_loader.cached(url)};
     if (!m_inSight[id].picture.isNull())
@@ -59,11 +65,25 @@ void TileLayer::fetch(const TileId& id)
 void TileLayer::receive(const TileId& id, const QImage& picture)
 {
     if (picture.isNull()) {
-        m_inSight[id].failedAt = Clock::elapsed();
+        m_inSight[id].failed = true;
+        noteFailure(id);
         return;
     }
+    m_failures.erase(id);
     m_inSight[id].picture = picture;
     emit tileArrived();
+}
+
+void TileLayer::noteFailure(const TileId& id)
+{
+    const Clock::Duration now = Clock::elapsed();
+    if (m_failures.size() >= rememberedFailures)
+        std::erase_if(m_failures, [now](const auto& entry) { return entry.second.retryAt <= now; });
+    const auto [entry, isFirst] =
+        m_failures.try_emplace(id, Failure{.retryAt = now, .pause = firstRetryPause});
+    if (!isFirst)
+        entry->second.pause = std::min<Clock::Duration>(entry->second.pause * 2, longestRetryPause);
+    entry->second.retryAt = now + entry->second.pause;
 }
 
 bool TileLayer::paintTile(QPainter& painter, const PlacedTile& placed)

@@ -31,11 +31,18 @@ private:
     struct Tile {
         QImage picture;
         QImage fitted; ///< The picture in the size that it was last drawn in, so that panning only copies.
-        std::optional<Clock::Duration> failedAt;
+        bool failed = false;
+    };
+    /// A tile that the server did not give is asked for again when the map moves, but only after a pause
+    /// that doubles with each failure, however often it leaves and enters the view.
+    struct Failure {
+        Clock::Duration retryAt;
+        Clock::Duration pause;
     };
 
     void fetch(const TileId& id);
     void receive(const TileId& id, const QImage& picture);
+    void noteFailure(const TileId& id);
     bool paintTile(QPainter& painter, const PlacedTile& placed);
     bool paintFromCoarser(QPainter& painter, const PlacedTile& placed) const;
     bool paintFromFiner(QPainter& painter, const PlacedTile& placed) const;
@@ -48,4 +55,5 @@ private:
                              m_disk.fetch(m_tileOfUrl.take(url), url, owner, done);
                          }};
     std::map<TileId, Tile> m_inSight;
+    std::map<TileId, Failure> m_failures;
 };
