@@ -14,6 +14,15 @@ namespace {
 constexpr auto saslNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
 constexpr auto tlsNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-tls'";
 
+/// A text of the butler's conversation as a server hands it on, with `more` inside.
+QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& to, const QByteArray& text,
+                const QByteArray& more = {})
+{
+    return "<message xmlns='jabber:client' type='chat' id='" + id + "' from='" + from + "' to='" + to
+           + "'><content xmlns='urn:silkorbit:chat:1' type='text'>{\"text\":\"" + text + "\"}</content>"
+           + more + "</message>";
+}
+
 /// A server that holds the sandbox's certificate. It refuses the password with `refusal`, or takes it, binds
 /// the client and answers its pings and archive queries, each connection anew.
 class Impostor : public QTcpServer {
@@ -29,12 +38,17 @@ public:
     }
 
     QString address() const { return QString("127.0.0.1:%1").arg(serverPort()); }
-    /// A result of the archive query, holding the message.
+    /// A result of the archive query, holding the message, sent at the stamp if one is given.
     static QByteArray archived(const QByteArray& queryId, const QByteArray& archiveId,
-                               const QByteArray& message)
+                               const QByteArray& message, const QDateTime& stamp = {})
     {
+        const QByteArray delay = stamp.isValid()
+                                     ? "<delay xmlns='urn:xmpp:delay' stamp='"
+                                           + stamp.toUTC().toString(Qt::ISODateWithMs).toUtf8() + "'/>"
+                                     : QByteArray();
         return "<message><result xmlns='urn:xmpp:mam:2' queryid='" + queryId + "' id='" + archiveId
-               + "'><forwarded xmlns='urn:xmpp:forward:0'>" + message + "</forwarded></result></message>";
+               + "'><forwarded xmlns='urn:xmpp:forward:0'>" + delay + message
+               + "</forwarded></result></message>";
     }
     /// Writes to the latest connection.
     void say(const QByteArray& xml) { m_socket->write(xml); }
@@ -47,6 +61,10 @@ public:
     int archiveQueries = 0;
     /// What the archive holds for a query, as the results that go before its end.
     std::function<QByteArray(const QByteArray& queryId)> archive = [](const QByteArray&) { return ""; };
+    /// The end of the answer to the query, which says where its page ended; nothing at all when empty.
+    std::function<QByteArray(const QByteArray& request)> archiveEnd = [](const QByteArray&) -> QByteArray {
+        return "<fin xmlns='urn:xmpp:mam:2' complete='true'/>";
+    };
 
 private:
     void incomingConnection(qintptr descriptor) override
@@ -111,7 +129,10 @@ private:
                 "xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>1001@members.localhost/phone</jid></bind>";
         } else if (request.contains("urn:xmpp:mam:2")) {
             ++archiveQueries;
-            reply = archive(id) + reply + "<fin xmlns='urn:xmpp:mam:2' complete='true'/>";
+            const QByteArray end = archiveEnd(request);
+            if (end.isEmpty())
+                return;
+            reply = archive(id) + reply + end;
         }
         m_socket->write(reply + "</iq>");
     }
@@ -266,6 +287,83 @@ TEST_F(ArchivedFate, SettlesWhetherTheMembersFailedMessagesArrived)
     for (const QString& uid : ids.keys())
         statuses += uid + ' ' + QString::number(int(store.find(ids[uid])->message.status));
     EXPECT_EQ(statuses, (QStringList{"arrived 2", "bounced 1", "lost 1", "refused 1"}));
+}
+
+/// The catch-up against a server whose archive misbehaves.
+class Archive : public ChatClientTest {
+protected:
+    Archive() { Settings::current().chatServer = server.address(); }
+
+    /// Moves the paused clock on a second at a time until the condition holds; false once the time is up.
+    static bool holdsWithin(Clock::Duration limit, const std::function<bool()>& condition)
+    {
+        Clock::Duration passed{};
+        EXPECT_TRUE(Ui::waitUntil([&] {
+            if (!condition() && passed < limit) {
+                Clock::advance(1s);
+                passed += 1s;
+            }
+            return condition() || passed >= limit;
+        }));
+        return condition();
+    }
+
+    /// What the butler says while the catch-up is under way; the member's archive has given it a place.
+    static QByteArray liveText()
+    {
+        return chat("live", "b1@staff.localhost/desk", "1001@members.localhost/phone", "现在说的",
+                    "<stanza-id xmlns='urn:xmpp:sid:0' by='1001@members.localhost' id='a-live'/>");
+    }
+
+    Impostor server{sandbox, Impostor::Tls::Offered};
+};
+
+TEST_F(Archive, ThatPagesInARingIsAskedLittleAndHoldsBackNoLiveMessage)
+{
+    server.archive = [](const QByteArray& queryId) {
+        return Impostor::archived(queryId, "a1",
+                                  chat("old", "b1@staff.localhost", "1001@members.localhost", "老话"));
+    };
+    server.archiveEnd = [](const QByteArray&) -> QByteArray {
+        return "<fin xmlns='urn:xmpp:mam:2'><set "
+               "xmlns='http://jabber.org/protocol/rsm'><last>a1</last></set></fin>";
+    };
+    Clock::setPaused(true);
+    connectClient();
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries > 0; }));
+    server.say(liveText());
+    ASSERT_TRUE(holdsWithin(30s, [&] { return announced.size() == 2; }));
+    EXPECT_EQ(textOf(announced[0]) + textOf(announced[1]), "老话现在说的");
+
+    Clock::advance(40s);
+    EXPECT_EQ(send(TextContent("还在吗")), 0);
+    EXPECT_LE(server.archiveQueries, 20);
+    EXPECT_EQ(server.connections, 1) << "A ring is the end of a catch-up, not a fault of the stream";
+}
+
+TEST_F(Archive, ThatNeverAnswersEndsTheStreamAndHoldsBackNoLiveMessageForLong)
+{
+    server.archive = [](const QByteArray& queryId) {
+        return Impostor::archived(queryId, "a1",
+                                  chat("missed", "b1@staff.localhost", "1001@members.localhost", "之前说的"))
+               + Impostor::archived(queryId, "a-live", liveText());
+    };
+    server.archiveEnd = [this](const QByteArray&) -> QByteArray {
+        return server.connections == 1 ? "" : "<fin xmlns='urn:xmpp:mam:2' complete='true'/>";
+    };
+    Clock::setPaused(true);
+    connectClient();
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries > 0; }));
+    server.say(liveText());
+    ASSERT_TRUE(holdsWithin(2min, [&] { return !announced.isEmpty(); }));
+
+    // The next connection reads what the first could not, and shows nothing twice.
+    Clock::setPaused(false);
+    ASSERT_TRUE(Ui::waitUntil([&] { return announced.size() == 2; }));
+    EXPECT_EQ(textOf(announced[0]) + textOf(announced[1]), "现在说的之前说的");
+    EXPECT_EQ(server.connections, 2);
+    EXPECT_EQ(send(TextContent("收到")), 0);
+    EXPECT_EQ(announced.size(), 2);
 }
 
 } // namespace

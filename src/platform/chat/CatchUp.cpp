@@ -10,6 +10,9 @@ constexpr auto archiveNamespace = "urn:xmpp:mam:2";
 constexpr auto pagingNamespace = "http://jabber.org/protocol/rsm";
 constexpr auto delayNamespace = "urn:xmpp:delay";
 constexpr int pageSize = 250;
+// As long as a connection attempt may take. A page comes in seconds on a working line, and one that is cut
+// short is not lost: the next connection goes on from the last entry taken.
+constexpr Clock::Duration answerDeadline = 30s;
 
 /// The id that the user's own archive gave a live message; the server removes forged ones.
 QString archiveIdOf(const XmlElement& stanza, const Jid& self)
@@ -34,6 +37,7 @@ CatchUp::CatchUp(XmppLink& link, MessageStore& store)
 void CatchUp::begin()
 {
     m_held.clear();
+    m_positions.clear();
     // A new store, on another device or in place of a lost file, is first filled with the past.
     m_fillsHistory = !m_store.hasCaughtUp();
     m_pastEnd = m_store.pastEnd();
@@ -54,6 +58,7 @@ void CatchUp::requestPage(const QString& after)
 {
     m_seeksPastEnd = false;
     m_after = after;
+    m_positions.insert(after);
     XmlElement page{
         "set", {{"xmlns", pagingNamespace}}, {{.name = "max", .text = QString::number(pageSize)}}};
     if (!after.isEmpty())
@@ -67,17 +72,33 @@ void CatchUp::query(const XmlElement& page)
     m_queryId = QUuid::createUuid().toString(QUuid::Id128);
     const XmlElement query{"query", {{"xmlns", archiveNamespace}, {"queryid", m_queryId}}, {page}};
     m_link.send({"iq", {{"type", "set"}, {"id", m_queryId}}, {query}});
+    m_deadline.startOnce(answerDeadline, {this, &CatchUp::giveUp});
 }
 
 void CatchUp::finish()
 {
     m_queryId.clear();
+    m_deadline.stop();
     // The end of the past is no longer in the archive, or there is no archive.
     if (std::exchange(m_fillsHistory, false))
         m_store.setCaughtUp();
     m_link.resetBackOff();
     for (const Arrival& arrival : std::exchange(m_held, {}))
         emit arrived(arrival);
+}
+
+void CatchUp::giveUp()
+{
+    // A timer of a connection that has since gone.
+    if (m_queryId.isEmpty() || !m_link.isOpen())
+        return;
+    m_queryId.clear();
+    // Shown now, but without their places, so that the next connection still reads what came before them.
+    for (Arrival arrival : std::exchange(m_held, {})) {
+        arrival.archiveId.clear();
+        emit arrived(arrival);
+    }
+    m_link.drop();
 }
 
 void CatchUp::handleStanza(const XmlElement& stanza)
@@ -122,9 +143,12 @@ void CatchUp::handlePageEnd(const XmlElement& reply)
 {
     const XmlElement& end = reply.child("fin", archiveNamespace);
     const QString last = end.child("set", pagingNamespace).child("last").text;
+    const bool isComplete = end["complete"] == "true" || end["complete"] == "1" || last.isEmpty();
+    // A server that pages in a ring would be asked for ever.
+    const bool goesBack = m_positions.contains(last);
     if (reply["type"] == "error")
         handleRefusal(reply.child("error"));
-    else if (end["complete"] == "true" || end["complete"] == "1" || last.isEmpty())
+    else if (isComplete || goesBack)
         finish();
     else
         requestPage(last);
