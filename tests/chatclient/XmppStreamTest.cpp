@@ -366,4 +366,29 @@ TEST_F(Archive, ThatNeverAnswersEndsTheStreamAndHoldsBackNoLiveMessageForLong)
     EXPECT_EQ(announced.size(), 2);
 }
 
+TEST_F(Archive, GivesNothingOfAConversationBetweenOthers)
+{
+    server.archive = [](const QByteArray& queryId) {
+        return Impostor::archived(queryId, "a1",
+                                  chat("theirs", "b1@staff.localhost", "1002@members.localhost", "给别人的"))
+               + Impostor::archived(
+                   queryId, "a2",
+                   chat("mine", "b1@staff.localhost/desk", "1001@Members.Localhost/tablet", "给我的"))
+               + Impostor::archived(
+                   queryId, "a3",
+                   chat("own", "1001@MEMBERS.localhost/tablet", "b1@staff.localhost", "在平板上写的"));
+    };
+    connectClient();
+    QStringList stored;
+    ASSERT_TRUE(Ui::waitUntil([&] {
+        stored.clear();
+        for (const ChatMessage& message : client.latestMessages("b1", 10))
+            stored += textOf(message);
+        return stored.contains("在平板上写的");
+    }));
+    EXPECT_EQ(stored, (QStringList{"在平板上写的", "给我的"}));
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(textOf(announced[0]), "给我的");
+}
+
 } // namespace

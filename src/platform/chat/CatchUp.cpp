@@ -126,17 +126,30 @@ void CatchUp::handleLive(const XmlElement& stanza)
 
 void CatchUp::handleArchived(const XmlElement& result)
 {
-    const XmlElement& forwarded = result.child("forwarded", "urn:xmpp:forward:0");
+    emit arrived(readArchived(result.child("forwarded", "urn:xmpp:forward:0"), result["id"]));
+    if (result["id"] == m_pastEnd)
+        m_fillsHistory = false;
+}
+
+Arrival CatchUp::readArchived(const XmlElement& forwarded, const QString& archiveId) const
+{
     const XmlElement& stanza = forwarded.child("message");
-    Arrival arrival = read(stanza, forwarded.child("delay", delayNamespace), result["id"]);
+    // Another user's message is none of this user's business, but it still moves the position on.
+    if (!concernsSelf(stanza))
+        return {.archiveId = archiveId};
+    Arrival arrival = read(stanza, forwarded.child("delay", delayNamespace), archiveId);
     // Live, the outbox hears of a bounce; one that came while the user was away is only in the archive.
     if (ChatWire::isBounce(stanza))
         arrival.bounced = stanza["id"];
     if (arrival.message)
         arrival.message->message.isHistory = m_fillsHistory;
-    emit arrived(arrival);
-    if (result["id"] == m_pastEnd)
-        m_fillsHistory = false;
+    return arrival;
+}
+
+bool CatchUp::concernsSelf(const XmlElement& stanza) const
+{
+    const Jid self = m_link.self();
+    return Jid::parse(stanza["from"]) == self || Jid::parse(stanza["to"]) == self;
 }
 
 void CatchUp::handlePageEnd(const XmlElement& reply)

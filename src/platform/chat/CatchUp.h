@@ -30,6 +30,8 @@ private:
     void handleStanza(const XmlElement& stanza);
     void handleLive(const XmlElement& stanza);
     void handleArchived(const XmlElement& result);
+    Arrival readArchived(const XmlElement& forwarded, const QString& archiveId) const;
+    bool concernsSelf(const XmlElement& stanza) const;
     void handlePageEnd(const XmlElement& reply);
     void handlePastEnd(const XmlElement& reply);
     void handleRefusal(const XmlElement& error);

@@ -37,5 +37,9 @@ struct Jid {
         return domain.compare(otherDomain, Qt::CaseInsensitive) == 0;
     }
     QString toString() const { return node.isEmpty() ? domain : node + '@' + domain; }
-    bool operator==(const Jid& other) const { return node == other.node && isOf(other.domain); }
+    /// Servers fold the case of nodes and domains alike.
+    bool operator==(const Jid& other) const
+    {
+        return node.compare(other.node, Qt::CaseInsensitive) == 0 && isOf(other.domain);
+    }
 };
