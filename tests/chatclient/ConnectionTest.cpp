@@ -1,6 +1,9 @@
 #include "platform/net/Reachability.h"
 #include "support/ChatClientTest.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <functional>
 
@@ -151,6 +154,47 @@ TEST_F(ChatConnection, WhatTheArchiveHeldWhenANewStoreFirstMetItIsThePastHowever
     EXPECT_EQ(textOf(announced[past - 1]), QString::number(past - 1));
     EXPECT_EQ(textOf(announced.last()), "您不在的时候");
     EXPECT_FALSE(announced.last().isHistory);
+}
+
+TEST_F(ChatConnection, OnANewDeviceWhatCameAfterTheStoreWasMadeIsNewsHoweverTheFirstSessionEnded)
+{
+    const std::pair<const char*, std::function<void()>> firstSessions[] = {
+        {"it never reached the server",
+         [this] {
+             line.setDown(true);
+             const int tried = line.connectionsTried();
+             startConnecting();
+             ASSERT_TRUE(Ui::waitUntil([&] { return line.connectionsTried() > tried; }));
+         }},
+        {"it never heard the archive",
+         [this] {
+             // Silent from the moment the stream is open, so that the archive never gets the first question.
+             client.connectWithToken(DemoCards::complete.id, token,
+                                     {{this, [this] { line.setSilent(true); }}, {}});
+             ASSERT_TRUE(waitForStatus(ConnectionStatus::Connected));
+         }},
+    };
+    for (const auto& [description, firstSession] : firstSessions) {
+        const QString name = description;
+        SCOPED_TRACE(description);
+        // The first session was a minute ago: the chat server stamps its archive in whole seconds.
+        Clock::setNow(Clock::now().addSecs(-60));
+        firstSession();
+        client.logout();
+        Clock::setNow(Clock::now().addSecs(60));
+        line.setDown(false);
+        line.setSilent(false);
+
+        staff.say(name);
+        connectClient();
+        ASSERT_TRUE(Ui::waitUntil([&] { return !announced.isEmpty() && textOf(announced.last()) == name; }));
+        EXPECT_FALSE(announced.last().isHistory);
+
+        // The next case starts on another new device.
+        client.logout();
+        announced.clear();
+        ASSERT_TRUE(QDir(QFileInfo(storePath()).path()).removeRecursively());
+    }
 }
 
 TEST_F(ChatConnection, FailsASendWithinSecondsWhenNothingAnswers)

@@ -73,6 +73,31 @@ TEST_F(ChatStore, AnArchivePositionThatHasExpiredLosesAndRepeatsNothing)
     EXPECT_THAT(textsUpToNow(), ElementsAre("新的"));
 }
 
+TEST(StoreFile, OfAnEarlierVersionKeepsWhatItHeldAndCountsAsMadeWhenThisOneFirstOpensIt)
+{
+    const QString path = Files::documents() + "/storage";
+    MessageStore store;
+    store.open(path);
+    StoredMessage stored{{.targetId = "b1", .senderUserId = "b1"}, "uid", "text", "{}"};
+    store.add(stored);
+    store.setArchivePosition("a7");
+    store.setPastEnd("a9");
+    store.close();
+    ASSERT_TRUE(Sqlite(path).run("DROP TABLE STORE_MADE"));
+
+    const QDateTime opened = Clock::now();
+    store.open(path);
+    const QDateTime made = store.madeAt();
+    EXPECT_LE(std::abs(opened.msecsTo(made)), 1000);
+    store.close();
+    Clock::advance(1h);
+    store.open(path);
+    EXPECT_EQ(store.madeAt(), made) << "It is made once";
+    EXPECT_EQ(store.latest("b1", 10).size(), 1);
+    EXPECT_EQ(store.archivePosition() + store.pastEnd(), "a7a9");
+    EXPECT_FALSE(store.hasCaughtUp());
+}
+
 TEST(StoreReader, PutsTheTemplateInPlaceAndReadsRowAfterRow)
 {
     Settings::current().RCIMAppKey = "key";

@@ -12,6 +12,7 @@
 #include "shell/LoginAndRegistViewController.h"
 #include "shell/MainTabBarController.h"
 #include "support/AppTest.h"
+#include "support/Relay.h"
 #include "support/Staff.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,27 @@ TEST_F(MessagingTest, WhatWasSentWhileAwayArrivesAtTheNextSignIn)
     EXPECT_FALSE(announced[1].isHistory);
     EXPECT_EQ(UserModel::msgUnreadBulterNormal(), 1);
     EXPECT_GT(manager.getLastReciveMsgId(), 0);
+}
+
+TEST_F(MessagingTest, OnANewPhoneWhatCameAfterAFirstSignInThatNeverReachedTheChatServerIsNews)
+{
+    Relay line{sandbox.settings().chatServer};
+    line.setDown(true);
+    Settings::current().chatServer = line.address();
+    // An hour ago, so that the chat server's stamps, in whole seconds, fall clearly after it.
+    Clock::setNow(Clock::now().addSecs(-3600));
+    submitCard(DemoCards::complete);
+    ASSERT_TRUE(Ui::waitUntil([&] { return line.connectionsTried() > 0; }));
+    AppDelegate::shared()->loginOutUnexpected({});
+    Ui::waitForReplies();
+    Clock::setNow(Clock::now().addSecs(3600));
+
+    staff.say("新手机上的第一条");
+    line.setDown(false);
+    signIn();
+    waitForAnnouncements(1);
+    EXPECT_FALSE(announced[0].isHistory);
+    EXPECT_EQ(UserModel::msgUnreadBulterNormal(), 1);
 }
 
 TEST_F(MessagingTest, ASignInElsewhereForcesThisOneOut)

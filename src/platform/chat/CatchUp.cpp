@@ -38,6 +38,7 @@ void CatchUp::begin()
 {
     m_held.clear();
     m_positions.clear();
+    m_storeMade = m_store.madeAt();
     // A new store, on another device or in place of a lost file, is first filled with the past.
     m_fillsHistory = !m_store.hasCaughtUp();
     m_pastEnd = m_store.pastEnd();
@@ -137,12 +138,16 @@ Arrival CatchUp::readArchived(const XmlElement& forwarded, const QString& archiv
     // Another user's message is none of this user's business, but it still moves the position on.
     if (!concernsSelf(stanza))
         return {.archiveId = archiveId};
-    Arrival arrival = read(stanza, forwarded.child("delay", delayNamespace), archiveId);
+    const XmlElement& delay = forwarded.child("delay", delayNamespace);
+    Arrival arrival = read(stanza, delay, archiveId);
     // Live, the outbox hears of a bounce; one that came while the user was away is only in the archive.
     if (ChatWire::isBounce(stanza))
         arrival.bounced = stanza["id"];
+    // The store may have been made long before it first reached the archive, and what came since is news.
+    const QDateTime sent = ChatWire::stampOf(delay);
+    const bool sentLater = sent.isValid() && m_storeMade.isValid() && sent > m_storeMade;
     if (arrival.message)
-        arrival.message->message.isHistory = m_fillsHistory;
+        arrival.message->message.isHistory = m_fillsHistory && !sentLater;
     return arrival;
 }
 

@@ -8,9 +8,9 @@
 
 /// Turns a link that may drop into a sequence of messages without gaps, though with repetitions.
 /// Each connection first reads the server's archive (XEP-0313) from the store's position on. What the archive
-/// held when the store first met it is the past: it is marked as history, however the connections fall.
-/// A catch-up ends at the archive's end, at a page that goes back to where it has been, or at a query that
-/// is not answered in time, which ends the connection.
+/// held when the store first met it, and was sent before the store was made, is the past: it is marked as
+/// history, however the connections fall. A catch-up ends at the archive's end, at a page that goes back to
+/// where it has been, or at a query that is not answered in time, which ends the connection.
 class CatchUp : public QObject {
     Q_OBJECT
 
@@ -43,6 +43,7 @@ private:
     QString m_after;
     QSet<QString> m_positions; ///< Where this catch-up has asked the archive to go on from.
     Timer m_deadline;
+    QDateTime m_storeMade;
     QString m_pastEnd;
     bool m_seeksPastEnd = false; ///< Whether the query under way asks only for the archive's last entry.
     QList<Arrival> m_held;       ///< Live messages that must not overtake the archive's.

@@ -43,7 +43,7 @@ std::optional<StoredMessage> ChatWire::readChat(const XmlElement& stanza, const 
         return std::nullopt;
 
     const qint64 now = Clock::now().toMSecsSinceEpoch();
-    const auto stamp = QDateTime::fromString(delay["stamp"], Qt::ISODateWithMs);
+    const QDateTime stamp = stampOf(delay);
     return StoredMessage{
         .message = {.targetId = partner.node,
                     .senderUserId = sender.node,
@@ -62,6 +62,11 @@ std::optional<QByteArray> ChatWire::readPush(const XmlElement& stanza)
     if (stanza["type"] != "headline" || !payload || Jid::parse(stanza["from"]) != pushAddress)
         return std::nullopt;
     return payload.text.toUtf8();
+}
+
+QDateTime ChatWire::stampOf(const XmlElement& delay)
+{
+    return QDateTime::fromString(delay["stamp"], Qt::ISODateWithMs);
 }
 
 bool ChatWire::isBounce(const XmlElement& stanza)

@@ -37,6 +37,8 @@ constexpr std::array setUp{
     "CREATE TABLE IF NOT EXISTS ARCHIVE_POSITION (id INTEGER PRIMARY KEY, archive_id TEXT)",
     // The server's archive holds these too, but they did not reach the partner.
     "CREATE TABLE IF NOT EXISTS REFUSED_MESSAGE (uid TEXT, sender_id TEXT, UNIQUE (uid, sender_id))",
+    // One row: when the file was made, in milliseconds since 1970.
+    "CREATE TABLE IF NOT EXISTS STORE_MADE (at INTEGER NOT NULL)",
     "UPDATE RCT_MESSAGE SET status = 1 WHERE status = 0",
     "COMMIT",
 };
@@ -195,6 +197,15 @@ QString MessageStore::archiveId(int row)
     return found.nextRow() ? found.text(0) : QString();
 }
 
+QDateTime MessageStore::madeAt()
+{
+    Sqlite* const sqlite = database();
+    if (!sqlite)
+        return {};
+    auto found = sqlite->query("SELECT at FROM STORE_MADE");
+    return found.nextRow() ? QDateTime::fromMSecsSinceEpoch(found.integer(0), Qt::UTC) : QDateTime();
+}
+
 bool MessageStore::hasCaughtUp()
 {
     Sqlite* const sqlite = database();
@@ -226,9 +237,18 @@ void MessageStore::openFile()
     m_database.reset();
     QDir().mkpath(QFileInfo(m_path).path());
     m_database = std::make_unique<Sqlite>(m_path);
-    m_ready = std::ranges::all_of(setUp, [this](const char* sql) { return m_database->run(sql); });
+    m_ready = std::ranges::all_of(setUp, [this](const char* sql) { return m_database->run(sql); })
+              && noteWhenMade();
     if (!m_ready)
         reportFailure("Cannot open the message store");
+}
+
+bool MessageStore::noteWhenMade()
+{
+    // A file of an earlier version counts as made when this version first opens it: what came before that
+    // stays judged as it was, and what comes after is news.
+    return m_database->run("INSERT INTO STORE_MADE SELECT ? WHERE NOT EXISTS (SELECT 1 FROM STORE_MADE)",
+                           {Clock::now().toMSecsSinceEpoch()});
 }
 
 void MessageStore::replaceFile()

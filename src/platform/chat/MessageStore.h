@@ -4,6 +4,7 @@
 #include "platform/core/Callback.h"
 #include "platform/store/Sqlite.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 
@@ -42,6 +43,9 @@ public:
     /// Empty until it is known.
     QString pastEnd();
     void setPastEnd(const QString& archiveId);
+    /// When this file was made, by the `Clock`; invalid while it cannot be read. What was sent after it is
+    /// news, even if it is in the past.
+    QDateTime madeAt();
     /// Whether this file holds all of the past, so that whatever the archive brings now is news.
     bool hasCaughtUp();
     void setCaughtUp();
@@ -52,6 +56,7 @@ public:
 private:
     Sqlite* database();
     void openFile();
+    bool noteWhenMade();
     void saveStatuses();
     void reportFailure(const QString& what) const;
     bool run(const QString& sql, const QVariantList& values);
