@@ -3,7 +3,12 @@
 #include "platform/core/Callback.h"
 #include "platform/xmpp/XmlElement.h"
 
+#include <QMutex>
 #include <QThread>
+
+#include <atomic>
+
+class XmppConnection;
 
 struct XmppAccount {
     QString server; ///< host:port
@@ -12,8 +17,8 @@ struct XmppAccount {
     QString caFile;
 };
 
-/// One connection to an XMPP server over verified TLS, from the first packet to its end.
-/// libstrophe blocks in name look-ups and handshakes, so it runs on this thread.
+/// One connection to an XMPP server over verified TLS, from the first packet to its end. Its socket and its
+/// reading live on this thread, so that neither a handshake nor a large stanza holds the main thread.
 class XmppStream : public QThread {
 public:
     enum class End { Dropped, PasswordRefused, Conflict };
@@ -26,26 +31,26 @@ public:
     };
 
     /// Starts to connect. The stream deletes itself after its end; hold it in a `QPointer`.
-    /// Without the plug-in there is none, and the listener hears of a drop.
     static XmppStream* open(const XmppAccount& account, const Listener& listener);
     /// Closes every stream and waits for its thread. At exit, while the application object is still whole.
     static void endAll();
 
+    ~XmppStream() override;
+
     /// Only once the stream has opened.
-    virtual void send(const QByteArray& xml) = 0;
+    void send(const QByteArray& xml);
     /// Returns at once; the listener hears no more.
-    virtual void close() = 0;
+    void close();
 
-protected:
-    using QThread::QThread;
+private:
+    XmppStream(XmppAccount account, Listener listener);
+
+    void run() override;
+    void report(std::function<void(const Listener&)> event);
+
+    const XmppAccount m_account;
+    const Listener m_listener;
+    std::atomic_bool m_closed = false;
+    QMutex m_mutex;
+    XmppConnection* m_connection = nullptr; ///< On this thread, while it runs; guarded by the mutex.
 };
-
-/// A plug-in, because libstrophe and OpenSSL would add a tenth to the time before the first frame.
-class XmppPlugin {
-public:
-    virtual ~XmppPlugin() = default;
-    virtual XmppStream* open(const XmppAccount& account, const XmppStream::Listener& listener) = 0;
-};
-
-#define XmppPlugin_iid "org.silkorbit.XmppPlugin/1"
-Q_DECLARE_INTERFACE(XmppPlugin, XmppPlugin_iid)
