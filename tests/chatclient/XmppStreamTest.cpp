@@ -24,7 +24,8 @@ QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& 
 }
 
 /// A server that holds the sandbox's certificate. It refuses the password with `refusal`, or takes it, binds
-/// the client and answers its pings and archive queries, each connection anew.
+/// the client and answers its pings and archive queries, each connection anew. With SCRAM it cannot prove
+/// that it knows the password, since it does not.
 class Impostor : public QTcpServer {
 public:
     enum class Tls { Offered, Withheld, Stalled };
@@ -55,6 +56,9 @@ public:
     bool isBound() const { return m_socket && m_isBound; }
     bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
+    QByteArray mechanism = "PLAIN";
+    /// Goes before each stream header.
+    QByteArray prolog;
     bool gotPassword = false;
     bool gotHandshake = false;
     int connections = 0;
@@ -90,6 +94,10 @@ private:
             m_socket->write(QByteArray("<proceed") + tlsNamespace + "/>");
             if (m_tls == Tls::Offered)
                 m_socket->startServerEncryption();
+        } else if (heard.contains("<auth") && mechanism != "PLAIN") {
+            m_socket->write(sasl("challenge", "r=" + clientNonce(heard) + "0,s=c2FsdA==,i=4096"));
+        } else if (heard.contains("<response")) {
+            m_socket->write(sasl("success", "v=" + QByteArray(20, 'x').toBase64()));
         } else if (heard.contains("<auth")) {
             gotPassword = true;
             m_isSignedIn = m_refusal.isEmpty();
@@ -108,13 +116,28 @@ private:
     {
         const bool offersTls = m_tls != Tls::Withheld && !m_socket->isEncrypted();
         const QByteArray features =
-            m_isSignedIn ? "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>"
-                         : (offersTls ? QByteArray("<starttls") + tlsNamespace + "/>" : QByteArray())
-                               + "<mechanisms" + saslNamespace + "><mechanism>PLAIN</mechanism></mechanisms>";
+            m_isSignedIn
+                ? "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>"
+                : (offersTls ? QByteArray("<starttls") + tlsNamespace + "/>" : QByteArray()) + "<mechanisms"
+                      + saslNamespace + "><mechanism>" + mechanism + "</mechanism></mechanisms>";
         m_socket->write(
-            "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-            "id='1' version='1.0'><stream:features>"
+            prolog
+            + "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+              "id='1' version='1.0'><stream:features>"
             + features + "</stream:features>");
+    }
+
+    static QByteArray sasl(const QByteArray& name, const QByteArray& data)
+    {
+        return '<' + name + saslNamespace + '>' + data.toBase64() + "</" + name + '>';
+    }
+
+    static QByteArray clientNonce(const QByteArray& auth)
+    {
+        static const QRegularExpression textPattern(">([^<]+)</auth>");
+        const QByteArray first =
+            QByteArray::fromBase64(textPattern.match(QString(auth)).captured(1).toLatin1());
+        return first.mid(first.indexOf(",r=") + 3);
     }
 
     void answerRequest(const QByteArray& request)
@@ -198,8 +221,10 @@ TEST(XmppStream, EndsAStreamThatItCannotRead)
     const SandboxProcess sandbox;
     for (const QByteArray& unreadable :
          {QByteArray("<message><body>\x01</body></message>"), QByteArray("<message><body>半</bdy></message>"),
-          QByteArray("<message><body>\xff\xfe</body></message>"), QByteArray("<message>&#0;</message>")}) {
-        SCOPED_TRACE(unreadable.toStdString());
+          QByteArray("<message><body>\xff\xfe</body></message>"), QByteArray("<message>&#0;</message>"),
+          QByteArray("<message><body>&secret;</body></message>"),
+          "<message><body>" + QByteArray(17 * 1024 * 1024, 'a') + "</body></message>"}) {
+        SCOPED_TRACE(unreadable.left(40).toStdString());
         Impostor server(sandbox, Impostor::Tls::Offered);
         bool opened = false;
         std::optional<XmppStream::End> end;
@@ -211,6 +236,92 @@ TEST(XmppStream, EndsAStreamThatItCannotRead)
         ASSERT_TRUE(Ui::waitUntil([&] { return end.has_value() && !server.isConnected(); }));
         EXPECT_EQ(end, XmppStream::End::Dropped);
     }
+}
+
+TEST(XmppStream, EndsAtOnceAStreamThatDeclaresADocumentType)
+{
+    QByteArray laughs = "<!DOCTYPE stream:stream [<!ENTITY lol0 'lol'>";
+    for (int level = 1; level < 10; ++level) {
+        const QByteArray below = "&lol" + QByteArray::number(level - 1) + ';';
+        laughs += "<!ENTITY lol" + QByteArray::number(level) + " '" + below.repeated(10) + "'>";
+    }
+    const SandboxProcess sandbox;
+    for (const QByteArray& prolog :
+         {laughs + "]>", QByteArray("<!DOCTYPE stream:stream [<!ENTITY name '秘密'>]>")}) {
+        Impostor server(sandbox, Impostor::Tls::Offered);
+        server.prolog = prolog;
+        QStringList heard;
+        std::optional<XmppStream::End> end;
+        const QPointer stream = XmppStream::open(
+            {server.address(), "1001@members.localhost", "secret", sandbox.settings().caFile},
+            {.opened = {&server, [&](const QString& address) { heard += address; }},
+             .received = {&server, [&](const XmlElement& stanza) { heard += stanza.text; }},
+             .ended = {&server, [&](XmppStream::End how) { end = how; }}});
+        // Its thread has ended, so nothing is left expanding the entities.
+        ASSERT_TRUE(Ui::waitUntil([&] { return stream.isNull() && !server.isConnected(); }));
+        EXPECT_EQ(end, XmppStream::End::Dropped);
+        EXPECT_EQ(heard, QStringList());
+        EXPECT_FALSE(server.gotPassword);
+    }
+}
+
+TEST(XmppStream, RefusesAServerThatCannotProveThatItKnowsThePassword)
+{
+    const SandboxProcess sandbox;
+    for (const QByteArray& mechanism : {QByteArray("SCRAM-SHA-1"), QByteArray("SCRAM-SHA-256")}) {
+        SCOPED_TRACE(mechanism.toStdString());
+        Impostor server(sandbox, Impostor::Tls::Offered);
+        server.mechanism = mechanism;
+        bool opened = false;
+        std::optional<XmppStream::End> end;
+        XmppStream::open({server.address(), "1001@members.localhost", "secret", sandbox.settings().caFile},
+                         {.opened = {&server, [&](const QString&) { opened = true; }},
+                          .ended = {&server, [&](XmppStream::End how) { end = how; }}});
+        ASSERT_TRUE(Ui::waitUntil([&] { return end.has_value() && !server.isConnected(); }));
+        EXPECT_EQ(end, XmppStream::End::Dropped);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(server.isBound());
+    }
+}
+
+using HostileStanza = ChatClientTest;
+
+TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneArrivesWhole)
+{
+    const QByteArray deep = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
+    const auto chat = [](const QByteArray& id, const QByteArray& content) {
+        return "<message xmlns='jabber:client' type='chat' from='b1@staff.localhost' "
+               "to='1001@members.localhost' "
+               "id='"
+               + id + "'><content xmlns='urn:silkorbit:chat:1' type='text'>" + content
+               + "</content></message>";
+    };
+    const auto text = [](const QByteArray& words) { return R"({"text":")" + words + R"("})"; };
+    // A real archive would hold it for good.
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.archive = [&](const QByteArray& queryId) {
+        return Impostor::archived(queryId, "a1", chat("m1", deep))
+               + Impostor::archived(queryId, "a2", chat("m2", text("存档里的下一条")));
+    };
+    Settings::current().chatServer = server.address();
+    EXPECT_EQ(connectClient(), "connected as 1001");
+    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == 1; }));
+    EXPECT_EQ(textOf(announced[0]), "存档里的下一条");
+
+    const QByteArray large(8 * 1024 * 1024, 'x');
+    server.say(chat("m3", deep) + chat("m4", text(large)) + chat("m5", text("现场的下一条")));
+    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == 3; }));
+    EXPECT_EQ(textOf(announced[1]), large);
+    EXPECT_EQ(textOf(announced[2]), "现场的下一条");
+    EXPECT_EQ(server.connections, 1);
+
+    // A later start on the same store reads the same archive, and hears what comes next.
+    client.logout();
+    EXPECT_EQ(connectClient(), "connected as 1001");
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries == 2; }));
+    server.say(chat("m6", text("再次启动之后")));
+    ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == 4; }));
+    EXPECT_EQ(textOf(announced[3]), "再次启动之后");
 }
 
 using UnreadableStream = ChatClientTest;
