@@ -1,5 +1,6 @@
 #include "platform/xmpp/Scram.h"
 
+#include <QHash>
 #include <QMessageAuthenticationCode>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QString>
 
 /// The client's side of a SCRAM exchange (RFC 5802, RFC 7677), without channel binding. It proves that the

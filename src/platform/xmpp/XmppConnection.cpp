@@ -107,14 +107,12 @@ void XmppConnection::read()
     while (m_step != Step::Ended && m_socket.bytesAvailable() > 0) {
         m_reader.addData(m_socket.read(readSize));
         for (auto token = m_reader.next(); m_step != Step::Ended; token = m_reader.next()) {
+            if (token == StanzaReader::Token::NeedsMore)
+                break;
             if (token == StanzaReader::Token::Stanza)
                 handle(m_reader.takeStanza());
-            else if (token == StanzaReader::Token::Unreadable)
-                end(XmppStream::End::Dropped);
-            else if (token == StanzaReader::Token::StreamEnd)
-                end(XmppStream::End::Dropped);
-            else if (token == StanzaReader::Token::NeedsMore)
-                break;
+            else if (token != StanzaReader::Token::StreamStart)
+                end(XmppStream::End::Dropped); // The server's end, or what cannot be read.
         }
     }
 }
