@@ -60,6 +60,7 @@ public:
     /// Goes before each stream header.
     QByteArray prolog;
     bool gotPassword = false;
+    bool gotProof = false; ///< A SCRAM client's proof that it knows the password.
     bool gotHandshake = false;
     int connections = 0;
     int archiveQueries = 0;
@@ -97,6 +98,7 @@ private:
         } else if (heard.contains("<auth") && mechanism != "PLAIN") {
             m_socket->write(sasl("challenge", "r=" + clientNonce(heard) + "0,s=c2FsdA==,i=4096"));
         } else if (heard.contains("<response")) {
+            gotProof = m_isSignedIn = true;
             m_socket->write(sasl("success", "v=" + QByteArray(20, 'x').toBase64()));
         } else if (heard.contains("<auth")) {
             gotPassword = true;
@@ -278,6 +280,7 @@ TEST(XmppStream, RefusesAServerThatCannotProveThatItKnowsThePassword)
                          {.opened = {&server, [&](const QString&) { opened = true; }},
                           .ended = {&server, [&](XmppStream::End how) { end = how; }}});
         ASSERT_TRUE(Ui::waitUntil([&] { return end.has_value() && !server.isConnected(); }));
+        EXPECT_TRUE(server.gotProof);
         EXPECT_EQ(end, XmppStream::End::Dropped);
         EXPECT_FALSE(opened);
         EXPECT_FALSE(server.isBound());
