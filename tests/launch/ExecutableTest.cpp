@@ -3,6 +3,7 @@
 #include "platform/core/UserDefaults.h"
 #include "platform/launch/SingleInstance.h"
 #include "support/SandboxProcess.h"
+#include "support/ScriptedServer.h"
 #include "support/Ui.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,16 @@ private:
     QProcess m_process;
     QByteArray m_output;
 };
+
+/// Signs in at the sandbox with the complete card, and stores the session as the application does.
+SandboxProcess::Fields storeSession(const SandboxProcess& sandbox)
+{
+    const auto session = sandbox.signIn(DemoCards::complete);
+    UserDefaults::load(DefaultsKey::secrets(), {});
+    UserDefaults::setValue("UD_LastTimeSignToken", session["token"]);
+    UserDefaults::setValue("QX_LastTimeLoginInUserId", session["userId"]);
+    return session;
+}
 
 TEST(Executable, WhatKeepsItFromStartingIsSaidInOneLine)
 {
@@ -108,10 +119,7 @@ TEST(Executable, ASecondStartHandsItsUrlToTheFirst)
 TEST(Executable, AStoredTokenSignsInAgainstTheSandboxAlsoAfterTheProcessWasKilled)
 {
     const SandboxProcess sandbox;
-    const auto session = sandbox.signIn(DemoCards::complete);
-    UserDefaults::load(DefaultsKey::secrets(), {});
-    UserDefaults::setValue("UD_LastTimeSignToken", session["token"]);
-    UserDefaults::setValue("QX_LastTimeLoginInUserId", session["userId"]);
+    const auto session = storeSession(sandbox);
 
     for (int start = 0; start < 2; ++start) {
         Executable application({"--config", sandbox.configFile()});
@@ -121,6 +129,37 @@ TEST(Executable, AStoredTokenSignsInAgainstTheSandboxAlsoAfterTheProcessWasKille
         EXPECT_TRUE(application.isRunning());
         EXPECT_FALSE(application.output().contains(session["token"]));
     }
+}
+
+TEST(Executable, AStartBehindANetworksLoginPageKeepsTheTokenForTheNextStart)
+{
+    const SandboxProcess sandbox;
+    storeSession(sandbox);
+    ScriptedServer portal;
+    portal.on("", [](const Exchange& exchange) {
+        exchange.respond("<html><body>请先同意上网条款</body></html>", 200, "text/html");
+    });
+    const QString portalSettings = Files::home() + "/portal.conf";
+    ASSERT_TRUE(Files::write(portalSettings, "baseURL=" + portal.url().toUtf8()));
+    {
+        Executable application({"--config", portalSettings});
+        portal.waitForRequest("/user/token/login");
+        // Each page that the portal has sent for a request of the API, the sign-in's among them, is judged
+        // once its reading has failed.
+        const auto requestsOfTheApi = [&portal] {
+            const QList<Exchange> requests = portal.requests();
+            return std::ranges::count_if(
+                requests, [](const Exchange& request) { return !request.path.contains("/build/"); });
+        };
+        EXPECT_TRUE(Ui::waitUntil([&] {
+            return application.output().count("illegal value") >= requestsOfTheApi();
+        })) << application.output().toStdString();
+        EXPECT_TRUE(portal.requests("/user/logout").isEmpty());
+    }
+
+    Executable application({"--config", sandbox.configFile()});
+    EXPECT_TRUE(application.prints("当前登录的用户ID：" + DemoCards::complete.id))
+        << application.output().toStdString();
 }
 
 } // namespace

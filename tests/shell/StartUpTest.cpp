@@ -173,7 +173,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  reply.succeed(QJsonObject{{"id", "1001"}});
                              }},
                     Unusable{"NoEnvelope", [](const Exchange& reply) { reply.respond(R"({"data":{}})"); }},
-                    Unusable{"NoJson", [](const Exchange& reply) { reply.respond("<html></html>"); }}));
+                    Unusable{"BareJson", [](const Exchange& reply) { reply.respond(R"("1001")"); }}));
+
+TEST_F(StartUp, ANetworksLoginPageKeepsTheStoredTokenForTheServerBehindIt)
+{
+    ScriptedServer portal;
+    portal.on("", [](const Exchange& exchange) {
+        exchange.respond("<!DOCTYPE html><html><body>请先同意上网条款</body></html>", 200, "text/html");
+    });
+    Settings::current().baseURL = portal.url();
+    launchWithStoredToken();
+    portal.waitForRequest("/user/token/login");
+    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+    Ui::waitForReplies();
+    EXPECT_TRUE(Ui::find<MainTabBarController>()->isVisible());
+    EXPECT_EQ(lastSignToken(), "stored");
+    EXPECT_TRUE(server.requests("/user/logout").isEmpty() && portal.requests("/user/logout").isEmpty());
+
+    Settings::current().baseURL = server.url();
+    Ui::reportNetworkReturned();
+    const Exchange request = server.waitForRequest("/user/token/login");
+    EXPECT_EQ(request.form()["token"], "stored");
+    request.succeed(memberData());
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::shareManager().cardNum, "88880001");
+}
 
 TEST_F(StartUp, ALateSignInReplyDoesNotUndoASignOut)
 {

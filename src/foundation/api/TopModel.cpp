@@ -12,6 +12,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -149,15 +150,26 @@ void handleEnvelope(const Exchange& exchange, const QJsonObject& reply)
     }
 }
 
+/// Whether the body is JSON that no document holds: a bare number, text, Boolean or null.
+bool isBareJsonValue(const QByteArray& body)
+{
+    return QJsonDocument::fromJson('[' + body + ']').array().size() == 1;
+}
+
 void handleBody(const Exchange& exchange, const QByteArray& body)
 {
     QJsonParseError error;
     const auto document = QJsonDocument::fromJson(body, &error);
-    if (document.isNull()) {
+    if (document.isObject()) {
+        handleEnvelope(exchange, document.object());
+    } else if (document.isNull() && isBareJsonValue(body)) {
         exchange.fail(TopModel::BadJson);
         printLog(error.errorString());
-    } else if (document.isObject()) {
-        handleEnvelope(exchange, document.object());
+    } else if (document.isNull()) {
+        // Not the server's answer: a network's own login page, or a reply that broke off.
+        StatusOverlay::showError("网络异常");
+        printLog(error.errorString());
+        exchange.fail(TopModel::NoResponse);
     }
 }
 

@@ -40,7 +40,8 @@ public:
                           const ApiFailure& failure);
 
     static bool isSpecailCode(int code);
-    /// Whether the request or its reply was lost on the way, which says nothing of the session.
+    /// Whether the request or its reply was lost on the way, or something other than the server answered
+    /// (a body that is not JSON, such as a network's login page), which says nothing of the session.
     static bool isTransportFailure(int code) { return code == NoResponse || code == NoBody; }
     /// Whether the code is the server's own, rather than one of `Failure` for a reply that could not be had.
     static bool isServersCode(int code)
