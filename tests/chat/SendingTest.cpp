@@ -97,6 +97,21 @@ TEST_F(SendingTest, AFailedMessageThatReachedTheButlerLosesItsMarkWhenTheConnect
     expectTranscript({"您好", ">收到了吗"});
 }
 
+TEST_F(SendingTest, AMessageTurnedAwayAfterItsConfirmationShowsItsMarkAtOnce)
+{
+    openChat();
+    sendText("请转告经理");
+    const Staff::Received sent = waitForStaff(1)[0];
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">请转告经理"}; }));
+
+    staff.send(staff.bounce(sent));
+    ASSERT_TRUE(Ui::waitUntil([] { return transcript() == QStringList{">请转告经理!"}; }));
+    screenshot("chat-turned-away");
+    closeChat();
+    openChat();
+    expectTranscript({">请转告经理!"});
+}
+
 TEST_F(SendingTest, AResultFindsItsBubbleAfterRowsHaveMoved)
 {
     signIn();

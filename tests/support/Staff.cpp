@@ -80,6 +80,18 @@ QString Staff::headline(const QString& from, const QString& json) const
                    {{"payload", {{"xmlns", "urn:silkorbit:push:1"}}, {}, json}});
 }
 
+QString Staff::bounce(const Received& message) const
+{
+    const XmlElement condition{"service-unavailable", {{"xmlns", "urn:ietf:params:xml:ns:xmpp-stanzas"}}};
+    return XmlElement{"message",
+                      {{"type", "error"},
+                       {"id", message.id},
+                       {"from", message.to + "@staff.localhost"},
+                       {"to", message.from + "@members.localhost/phone"}},
+                      {{"error", {{"type", "cancel"}}, {condition}}}}
+        .toXml();
+}
+
 void Staff::send(const QString& stanzas)
 {
     deliver(stanzas, false);

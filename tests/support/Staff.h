@@ -37,6 +37,8 @@ public:
     QString text(const QString& text, const QString& from = "b1", const QJsonObject& more = {}) const;
     QString chat(const QString& from, const QString& type, const QString& json, const QString& id = {}) const;
     QString headline(const QString& from, const QString& json) const;
+    /// The refusal of a message that the member sent, as the staff's server returns it to the member's phone.
+    QString bounce(const Received& message) const;
 
     /// Any number of stanzas, one after the other.
     void send(const QString& stanzas);

@@ -24,6 +24,7 @@ MessagingClient::MessagingClient()
     registerContentType<VoiceContent>();
 
     m_store.replaced = {this, &MessagingClient::handleReplacedStore};
+    m_outbox.bouncedLater = {this, &MessagingClient::takeBounce};
     connect(&m_catchUp, &CatchUp::arrived, &m_inbox, &Inbox::add);
     connect(&m_link, &XmppLink::opened, this, &MessagingClient::handleOpened);
     connect(&m_link, &XmppLink::dropped, this, [this] {

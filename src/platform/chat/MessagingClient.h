@@ -71,8 +71,8 @@ public:
     int notificationEvents() const { return m_notificationEvents; }
 
 signals:
-    /// The server's archive showed that the user's message fared otherwise than its send had said: a failed
-    /// one arrived after all, or a sent one was turned away. The store holds the new status.
+    /// The server showed, live or in its archive, that the user's message fared otherwise than its send had
+    /// said: a failed one arrived after all, or a sent one was turned away. The store holds the new status.
     void statusCorrected(qint64 messageId, ChatMessage::Status status);
 
 private:

@@ -83,14 +83,13 @@ void Outbox::handleBounce(const QString& uid)
 {
     const auto found =
         std::ranges::find(m_entries, uid, [](const Entry& entry) { return entry.stanza["id"]; });
-    if (found != m_entries.end()) {
-        fail(*found, ChatError::Refused);
-        m_entries.erase(found);
-        restartPatience();
-    } else if (const auto confirmed = m_store.findByUid(uid, m_link.self().node)) {
-        // A distant server may refuse after our own has confirmed; the history at least tells the truth.
-        m_store.setRefused(confirmed->message.messageId);
+    if (found == m_entries.end()) {
+        bouncedLater(uid);
+        return;
     }
+    fail(*found, ChatError::Refused);
+    m_entries.erase(found);
+    restartPatience();
 }
 
 void Outbox::handleDrop()

@@ -17,6 +17,10 @@ public:
     void failAll(int code);
     bool holds(qint64 messageId) const;
 
+    /// Told of a bounce that came for no message waiting here, with the wire id that it names: the server
+    /// of its addressee may refuse one that our own has confirmed.
+    Callback<const QString&> bouncedLater;
+
 private:
     struct Entry {
         qint64 messageId;
