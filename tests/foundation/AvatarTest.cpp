@@ -53,9 +53,31 @@ TEST_F(Avatar, IsLoadedOnceAndThenShownFromItsFile)
     EXPECT_EQ(UserModel::imgAvatorPath(), Files::documents() + "/msg/image/1001headUser");
 
     ASSERT_TRUE(Files::write(UserModel::imgAvatorPath(), picture(12)));
-    member.getHeadImg(host.url() + "/new.png", &view);
+    member.getHeadImg("another-key.png", &view);
     EXPECT_TRUE(shows(12));
+    Ui::waitForReplies();
     EXPECT_EQ(host.requests().size(), 1);
+}
+
+TEST_F(Avatar, AnotherKeyBringsItsPictureAndTheOldOneStaysUntilItHasLoaded)
+{
+    member.getHeadImg({}, &view);
+    ASSERT_TRUE(shows(11) && stores(11));
+
+    for (const QString& avatar : {QString("new.png"), host.url() + "/full.png"}) {
+        member.setAvatar(avatar);
+        member.getHeadImg(avatar, &view);
+        Ui::waitForReplies();
+        Ui::finishBackgroundWork();
+        EXPECT_TRUE(shows(11));
+        EXPECT_EQ(storedWidth(), 11);
+    }
+    host.respond("/full.png", picture(15));
+    member.getHeadImg({}, &view);
+    EXPECT_TRUE(shows(15) && stores(15));
+    member.getHeadImg({}, &view);
+    Ui::waitForReplies();
+    EXPECT_EQ(host.requests("/full.png").size(), 2);
 }
 
 TEST_F(Avatar, ADamagedFileIsSetAsideAndLoadedAgain)

@@ -26,16 +26,22 @@ using namespace Gestures;
 using namespace ProfileScreen;
 
 /// Whether the avatar on the screen comes to be this picture, give or take its compression.
-bool showsAvatar(const QImage& picture)
+bool showsAvatar(const QImage& picture, const QString& view = "headerImageView")
 {
     const auto mean = [](const QImage& image) {
         return image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     };
     return Ui::waitUntil([&] {
-        const QColor shown = mean(Ui::find<ImageView>("headerImageView")->image());
+        const QColor shown = mean(Ui::find<ImageView>(view)->image());
         const QColor wanted = mean(picture);
         return std::abs(shown.red() - wanted.red()) + std::abs(shown.blue() - wanted.blue()) < 12;
     });
+}
+
+bool storedAvatarIs(const QColor& color)
+{
+    const QColor stored = ImageCodec::decodeFile(UserModel::imgAvatorPath()).pixelColor(0, 0);
+    return std::abs(stored.red() - color.red()) + std::abs(stored.blue() - color.blue()) < 12;
 }
 
 QImage plain(const QColor& color)
@@ -167,6 +173,28 @@ protected:
             ASSERT_TRUE(Files::write(UserModel::pickedAvatarPath(), leftOverPick));
         }
         push(new MineInfoViewController);
+    }
+
+    /// The member record of "/user/info" from now on names this avatar.
+    void nameInTheRecord(const QString& avatar)
+    {
+        QJsonObject record = memberData();
+        record["avatar"] = avatar;
+        server.succeed("/user/info", record);
+    }
+
+    /// Picks red, which the server takes, but the reply to "/user/change" is lost.
+    void pickAvatarWhoseChangeIsLost()
+    {
+        openWithPictures();
+        server.respond("/upload", R"({"key": "i/1"})");
+        server.on("/user/change", [](const Exchange& exchange) { exchange.respondRaw({}); });
+        pickAvatar("red.png");
+        server.waitForRequest("/user/change");
+        Ui::waitForReplies();
+        EXPECT_EQ(takeStatus(), "头像更新失败");
+        EXPECT_TRUE(showsAvatar(plain(Qt::blue)));
+        server.respond("/i/1", ImageCodec::png(plain(Qt::red)));
     }
 
     const QByteArray previousAvatar = ImageCodec::jpeg(plain(Qt::blue), 1);
@@ -324,6 +352,74 @@ TEST_F(ProfileReplies, APickedAvatarBecomesTheMembersOnlyOnceTheServerHasIt)
     EXPECT_EQ(UserModel::shareManager().avatar(), "i/1");
     EXPECT_GT(ImageCodec::decodeFile(path).pixelColor(0, 0).red(), 200);
     EXPECT_FALSE(QFile::exists(UserModel::pickedAvatarPath()));
+    EXPECT_TRUE(showsAvatar(plain(Qt::red)));
+    EXPECT_TRUE(server.requests("/i/1").isEmpty()) << "The picked picture is the one that the key names";
+}
+
+TEST_F(ProfileReplies, AnAvatarChangedOnAnotherPhoneTakesThePlaceOfTheOldOneOnceItHasLoaded)
+{
+    server.respond("/i/1", ImageCodec::png(plain(Qt::blue)));
+    nameInTheRecord("i/1");
+    signIn({{"avatar", "i/1"}});
+    Ui::tap("tab2");
+    EXPECT_TRUE(showsAvatar(plain(Qt::blue), "avatarImageView"));
+
+    // The new picture is not on the image host yet.
+    nameInTheRecord("i/2");
+    push(new MineInfoViewController);
+    server.waitForRequest("/i/2");
+    Ui::waitForReplies();
+    EXPECT_TRUE(showsAvatar(plain(Qt::blue)));
+
+    server.respond("/i/2", ImageCodec::png(plain(Qt::green)));
+    Ui::goBack();
+    EXPECT_TRUE(showsAvatar(plain(Qt::green), "avatarImageView"));
+    Ui::screenshot("mine-avatar-from-another-phone");
+    push(new MineInfoViewController);
+    EXPECT_TRUE(showsAvatar(plain(Qt::green)));
+    Ui::screenshot("profile-avatar-from-another-phone");
+    EXPECT_EQ(UserModel::shareManager().avatar(), "i/2");
+    EXPECT_EQ(server.requests("/i/2").size(), 2);
+}
+
+TEST_F(ProfileReplies, AnAvatarChangeWhoseReplyWasLostShowsWithTheNextMemberRecord)
+{
+    pickAvatarWhoseChangeIsLost();
+    nameInTheRecord("i/1");
+    Ui::goBack();
+    push(new MineInfoViewController);
+    EXPECT_TRUE(showsAvatar(plain(Qt::red)));
+    EXPECT_TRUE(Ui::waitUntil([] { return storedAvatarIs(Qt::red); }));
+}
+
+TEST_F(ProfileReplies, AnAvatarChangeWhoseReplyWasLostShowsAfterTheNextSignIn)
+{
+    pickAvatarWhoseChangeIsLost();
+    AppDelegate::shared()->loginOutUnexpected({});
+    signIn({{"avatar", "i/1"}});
+    push(new MineInfoViewController);
+    EXPECT_TRUE(showsAvatar(plain(Qt::red)));
+    EXPECT_TRUE(Ui::waitUntil([] { return storedAvatarIs(Qt::red); }));
+}
+
+TEST_F(ProfileReplies, ARecordAskedForBeforeAChangeWasAcceptedLeavesTheNewAvatar)
+{
+    openWithPictures();
+    server.hold("/user/info");
+    push(new MineInfoViewController);
+    const Exchange earlier = server.waitForRequest("/user/info", 2);
+    server.respond("/upload", R"({"key": "i/1"})");
+    server.succeed("/user/change");
+    pickAvatar("red.png");
+    ASSERT_TRUE(Ui::waitUntil([] { return UserModel::shareManager().avatar() == "i/1"; }));
+
+    QJsonObject record = memberData();
+    record["avatar"] = "i/0";
+    earlier.succeed(record);
+    Ui::waitForReplies();
+    EXPECT_EQ(UserModel::shareManager().avatar(), "i/1");
+    EXPECT_TRUE(showsAvatar(plain(Qt::red)));
+    EXPECT_TRUE(server.requests("/i/0").isEmpty());
 }
 
 TEST_F(ProfileReplies, WhatWasUnderWayAtASignOutNeverReachesTheNextMember)

@@ -72,8 +72,14 @@ public:
     static QString pickedAvatarPath();
     /// While set, and in this run alone, `getHeadImg` shows the member's picked avatar in place of their own.
     static void setShowsPickedAvatar(const QString& memberId, bool shows);
-    /// Shows that file, or else loads the avatar and writes the file. A picture that the caller puts into the
-    /// view meanwhile stays.
+    /// Moves a picked avatar into the member's avatar file, as the picture of the avatar text that the server
+    /// has taken for it. False when the picture or its avatar text could not be put in place.
+    static bool adoptPickedAvatar(const QString& picked, const QString& path, const QString& avatar);
+    /// Takes the avatar that a member record from the server names, when the record that asked for it, as it
+    /// was then, is still the current one as far as its id and avatar go.
+    static void takeAvatarOf(const UserModel& asker, const QJsonValue& record);
+    /// Shows that file, and loads the avatar and writes the file when there is none or when the file holds
+    /// the picture of another avatar text. A picture that the caller puts into the view meanwhile stays.
     void getHeadImg(const QString& avatar, ImageView* imgView) const;
 
     // Signing in and out (UserModelSession.cpp). The main screen follows once `success` has run.

@@ -16,12 +16,29 @@ constexpr ImageCodec::Bounds shownSize{{320, 320}, Qt::KeepAspectRatioByExpandin
 
 using Show = Callback<const QImage&>;
 
+/// Where the avatar text that a stored picture came from is written, after the picture.
+QString keyPath(const QString& path)
+{
+    return path + ".key";
+}
+
 struct AvatarFile {
     QString path;
     QByteArray bytes; ///< As they were when the avatar was asked for.
+    QString key;      ///< The avatar text that the picture came from; empty when that is not known.
 
-    static AvatarFile read(const QString& path) { return {path, Files::read(path).value_or(QByteArray())}; }
+    static AvatarFile read(const QString& path)
+    {
+        return {path, Files::read(path).value_or(QByteArray()),
+                QString::fromUtf8(Files::read(keyPath(path)).value_or(QByteArray()))};
+    }
     bool isUnchanged() const { return read(path).bytes == bytes; }
+};
+
+/// Where the avatar text on the server has its picture.
+struct Source {
+    QString key;
+    QUrl address;
 };
 
 /// The member whose picked avatar shows meanwhile; none when empty.
@@ -51,25 +68,47 @@ QString shownPath(const QString& memberId)
     return picked ? pickedPath(memberId) : avatarPath(memberId);
 }
 
-void store(const QImage& picture, const AvatarFile& file)
+/// Fills the view with each picture that it is given, until something else is put into the view.
+Show showing(ImageView* view)
 {
-    const auto write = [file](const QByteArray& jpeg) {
+    const auto placed = std::make_shared<qint64>(view->image().cacheKey());
+    return {view, [view, placed](const QImage& picture) {
+                if (view->image().cacheKey() != *placed)
+                    return;
+                view->setImage(picture);
+                *placed = view->image().cacheKey();
+            }};
+}
+
+/// Writes the picture and then the record of its key, so that a stop between the two leaves no picture
+/// under a key that it does not show.
+bool place(const QString& path, const QString& key, const std::function<bool()>& writePicture)
+{
+    QFile::remove(keyPath(path));
+    return writePicture() && Files::write(keyPath(path), key.toUtf8());
+}
+
+void store(const QImage& picture, const AvatarFile& file, const QString& key)
+{
+    const auto write = [file, key](const QByteArray& jpeg) {
         // An avatar that the member picked meanwhile is newer than the host's.
-        if (file.isUnchanged() && !Files::write(file.path, jpeg))
+        if (!file.isUnchanged())
+            return;
+        if (!place(file.path, key, [&] { return Files::write(file.path, jpeg); }))
             printLog("The avatar could not be stored");
     };
     runInBackground([picture] { return ImageCodec::jpeg(picture, 1.0); }, {qApp, write});
 }
 
-void download(const QUrl& address, const AvatarFile& file, const Show& show)
+void download(const Source& source, const AvatarFile& file, const Show& show)
 {
-    const auto loaded = [file, show](const QImage& picture) {
+    const auto loaded = [source, file, show](const QImage& picture) {
         if (picture.isNull())
             return;
         show(picture);
-        store(picture, file);
+        store(picture, file, source.key);
     };
-    ImageLoader::shared().load(address, {qApp, loaded});
+    ImageLoader::shared().load(source.address, {qApp, loaded});
 }
 
 } // namespace
@@ -92,29 +131,51 @@ void UserModel::setShowsPickedAvatar(const QString& memberId, bool shows)
         pickedShownFor.clear();
 }
 
+bool UserModel::adoptPickedAvatar(const QString& picked, const QString& path, const QString& avatar)
+{
+    return place(path, avatar, [&] { return Files::move(picked, path); });
+}
+
+void UserModel::takeAvatarOf(const UserModel& asker, const QJsonValue& record)
+{
+    const QString avatar = record["avatar"].toString();
+    UserModel& member = shareManager();
+    // A change that was made meanwhile, here or by a sign-in, is newer than the record.
+    const bool sameAsAsked = member.id == asker.id && member.avatar() == asker.avatar();
+    if (!asker.id.isEmpty() && sameAsAsked && !avatar.isEmpty() && avatar != member.avatar())
+        member.setAvatar(avatar);
+}
+
 void UserModel::getHeadImg(const QString& avatar, ImageView* imgView) const
 {
-    const auto file = AvatarFile::read(shownPath(id));
-    if (!file.bytes.isEmpty() && file.bytes == lastDecoded.bytes)
-        return imgView->setImage(lastDecoded.picture);
+    const QString path = shownPath(id);
+    const auto file = AvatarFile::read(path);
+    const QString key = avatar.contains("http") ? avatar : shareManager().avatar();
+    const Source source{key, QUrl(key.contains("http") ? key : imageHostURL() + key)};
+    // A picture from another key is shown until the one that the server names now has been loaded.
+    const bool isCurrent = path == pickedPath(id) || key.isEmpty() || file.key == key;
+    if (!file.bytes.isEmpty() && file.bytes == lastDecoded.bytes) {
+        imgView->setImage(lastDecoded.picture);
+        if (!isCurrent)
+            download(source, file, showing(imgView));
+        return;
+    }
 
     imgView->setImageName(defaultHeadImgUser);
-    const Show show(imgView, [imgView](const QImage& picture) {
-        if (imgView->imageName() == defaultHeadImgUser)
-            imgView->setImage(picture);
-    });
-    const QUrl address(avatar.contains("http") ? avatar : imageHostURL() + shareManager().avatar());
+    const Show show = showing(imgView);
     if (file.bytes.isEmpty())
-        return download(address, file, show);
+        return download(source, file, show);
 
-    const auto decoded = [address, file, show](const QImage& picture) {
+    const auto decoded = [source, file, show, isCurrent](const QImage& picture) {
         if (picture.isNull()) {
             if (file.isUnchanged())
                 Files::setAside(file.path);
-            return download(address, {file.path, {}}, show);
+            return download(source, {file.path, {}, {}}, show);
         }
         lastDecoded = {file.bytes, picture};
         show(picture);
+        if (!isCurrent)
+            download(source, file, show);
     };
     ImageCodec::decodeInBackground(file.bytes, shownSize, {qApp, decoded});
 }

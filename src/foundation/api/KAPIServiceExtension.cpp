@@ -1,6 +1,9 @@
 #include "foundation/api/KAPIServiceExtension.h"
 
+#include "foundation/account/UserModel.h"
 #include "foundation/api/ZQConfig.h"
+
+#include <QCoreApplication>
 
 void KAPIServiceExtension::markArticle(const ApiParameters& parameters, const ApiSuccess& success,
                                        const ApiFailure& failure)
@@ -17,7 +20,12 @@ void KAPIServiceExtension::updateUserInfoFor(const ApiParameters& parameters, co
 void KAPIServiceExtension::userInfo(const ApiParameters& parameters, const ApiSuccess& success,
                                     const ApiFailure& failure)
 {
-    post("/user/info", parameters, success, failure);
+    // The record may name an avatar that was changed on another phone, or by a change whose reply was lost.
+    const auto answered = [asker = UserModel::shareManager(), success](const QJsonObject& reply) {
+        UserModel::takeAvatarOf(asker, reply["data"]);
+        success(reply);
+    };
+    post("/user/info", parameters, {qApp, answered}, failure);
 }
 
 void KAPIServiceExtension::changePassword(const ApiParameters& parameters, const ApiSuccess& success,

@@ -92,7 +92,7 @@ void AvatarChange::announce(const QString& key)
 {
     m_stage = Stage::Updating;
     const auto accepted = [self = shared_from_this(), key] {
-        self->adopt();
+        self->adopt(key);
         if (isSignedIn(self->m_memberId))
             UserModel::shareManager().setAvatar(key);
     };
@@ -100,11 +100,11 @@ void AvatarChange::announce(const QString& key)
                                             {});
 }
 
-void AvatarChange::adopt()
+void AvatarChange::adopt(const QString& key)
 {
     m_stage = Stage::Accepted;
     UserModel::setShowsPickedAvatar(m_memberId, false);
     // Without a file, the avatar is fetched from the image host, which has the new one now.
-    if (!Files::move(m_pickedPath, m_path))
+    if (!UserModel::adoptPickedAvatar(m_pickedPath, m_path, key))
         QFile::remove(m_path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <memory>
 
@@ -23,7 +24,7 @@ private:
 
     void upload(const QByteArray& jpeg);
     void announce(const QString& key);
-    void adopt();
+    void adopt(const QString& key);
 
     QString m_memberId;
     QString m_path;
