@@ -125,6 +125,32 @@ TEST_F(Profile, APickedAvatarReachesTheServerAndComesBackFromThere)
     EXPECT_TRUE(showsAvatar(picked));
 }
 
+TEST_F(Profile, AnAvatarThatTheServerTookUnheardShowsAtTheNextLook)
+{
+    open();
+    const QString path = UserModel::imgAvatorPath();
+    ASSERT_TRUE(Ui::waitUntil([&] { return !ImageCodec::decodeFile(path).isNull(); }));
+    const QImage before = ImageCodec::decodeFile(path);
+
+    // As a change whose reply was lost, or one that a web page of the programme made.
+    const UserModel& member = UserModel::shareManager();
+    const QJsonObject reply = sandbox.post("/1.0/user/change", {{"userId", member.id},
+                                                                {"token", member.token},
+                                                                {"name", member.name},
+                                                                {"identityCard", member.identityCard},
+                                                                {"avatar", "demo/b1.png"}});
+    ASSERT_EQ(reply["success"], true);
+    Ui::goBack();
+    openProfile();
+    EXPECT_EQ(member.avatar(), "demo/b1.png");
+    ASSERT_TRUE(Ui::waitUntil([&] { return ImageCodec::decodeFile(path) != before; }));
+    EXPECT_TRUE(showsAvatar(ImageCodec::decodeFile(path)));
+    Ui::screenshot("profile-avatar-taken-unheard");
+    Ui::goBack();
+    EXPECT_TRUE(showsAvatar(ImageCodec::decodeFile(path), "avatarImageView"));
+    Ui::screenshot("mine-avatar-taken-unheard");
+}
+
 TEST_F(Profile, TheCameraTakesAnAvatar)
 {
     open(DemoCards::needsCode);
