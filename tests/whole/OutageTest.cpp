@@ -36,6 +36,18 @@ protected:
         return tabs && PhoneWindow::shared().rootViewController() == tabs && Ui::find<MainTabBarController>();
     }
 
+    /// After a start that reached no server: the tabs show, also after a return to the foreground, and the
+    /// stored token is kept.
+    static void expectTheTabsAndTheToken(const QString& token)
+    {
+        EXPECT_TRUE(Ui::waitForStatus("网络异常"));
+        Ui::waitForReplies();
+        Ui::returnToForeground();
+        Ui::waitForReplies();
+        EXPECT_TRUE(showsTheTabs());
+        EXPECT_EQ(lastSignToken(), token);
+    }
+
     Relay api{QUrl(sandbox.settings().baseURL).authority()};
     Relay chat{sandbox.settings().chatServer};
 };
@@ -47,12 +59,7 @@ TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceT
     api.setDown(true);
     chat.setDown(true);
     launch();
-    EXPECT_TRUE(Ui::waitForStatus("网络异常"));
-    Ui::waitForReplies();
-    Ui::returnToForeground();
-    Ui::waitForReplies();
-    EXPECT_TRUE(showsTheTabs());
-    EXPECT_EQ(lastSignToken(), token);
+    expectTheTabsAndTheToken(token);
 
     Ui::tap("tab1");
     pullHistory();
@@ -81,6 +88,32 @@ TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceT
     EXPECT_EQ(waitForStaff(1)[0].content["text"], "网好了");
     staff.say("欢迎回来");
     expectTranscript({">网好了", "欢迎回来"});
+    EXPECT_EQ(lastSignToken(), token);
+}
+
+TEST_F(Outage, BehindANetworksLoginPageTheStoredTokenWaitsForTheRealServers)
+{
+    storeSession();
+    const QString token = lastSignToken();
+    ScriptedServer portal;
+    portal.on("", [](const Exchange& exchange) {
+        exchange.respond("<html><body>欢迎使用酒店无线网络，请先同意上网条款</body></html>", 200,
+                         "text/html");
+    });
+    Settings::current().baseURL = portal.url();
+    chat.setDown(true);
+    launch();
+    portal.waitForRequest("/user/token/login");
+    expectTheTabsAndTheToken(token);
+
+    // The member accepts the network's terms.
+    Settings::current().baseURL = "https://" + api.address();
+    chat.setDown(false);
+    Ui::reportNetworkReturned();
+    ASSERT_TRUE(
+        Ui::waitUntil([] { return UserModel::shareManager().cardNum == DemoCards::complete.number; }));
+    ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().idMine.isEmpty(); }));
+    EXPECT_TRUE(showsTheTabs());
     EXPECT_EQ(lastSignToken(), token);
 }
 
