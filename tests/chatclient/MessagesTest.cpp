@@ -148,7 +148,9 @@ TEST_F(ChatMessages, AFailedMessageThatTheArchiveHoldsIsSentUnlessItWasRefused)
     connectClient();
     EXPECT_EQ(client.message(unconfirmed)->status, ChatMessage::Status::Sent);
     EXPECT_EQ(client.message(refused)->status, ChatMessage::Status::Failed);
-    EXPECT_EQ(sentAfterAll.size(), 1);
+    // A refusal that came after the confirmation has corrected it at once.
+    sentAfterAll.removeAll(-refused);
+    EXPECT_EQ(sentAfterAll, QList{unconfirmed});
 }
 
 TEST_F(ChatMessages, AStoredMessageIsSentLaterUnderItsIdAndADeletedOneStaysDeleted)
