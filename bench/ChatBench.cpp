@@ -33,10 +33,30 @@ std::shared_ptr<MessageContent> mixedContent(int number)
     }
 }
 
+/// Texts of one or two lines, as a butler writes them.
+std::shared_ptr<MessageContent> plainText(int number)
+{
+    return std::make_shared<TextContent>(QString("好的，已为您订好。").repeated(1 + number % 3));
+}
+
+/// The same with a few emoji in each, of a different few from bubble to bubble.
+std::shared_ptr<MessageContent> emojiText(int number)
+{
+    static const QStringList faces{
+        "😀", "🎉", "👍", "🌹", "☀️", "🍵", "🎂", "✈️", "👨‍👩‍👧", "🇨🇳", "👍🏽", "💪"};
+    QString text = QString("好的，已为您订好。").repeated(1 + number % 3);
+    for (int index = 0; index < 4; ++index)
+        text.insert(index * 3, faces[(number + 5 * index) % faces.size()]);
+    return std::make_shared<TextContent>(text);
+}
+
 /// A chat screen on its own, filled with rows of every kind from both sides.
 class FilledChat {
 public:
-    explicit FilledChat(int rows)
+    using Content = std::function<std::shared_ptr<MessageContent>(int number)>;
+
+    explicit FilledChat(int rows, Content content = mixedContent)
+        : m_content(std::move(content))
     {
         m_screen.loadViewIfNeeded();
         while (m_count < rows)
@@ -53,7 +73,7 @@ public:
         const ChatMessage message{.messageId = number % 20,
                                   .senderUserId = "b1",
                                   .status = mine ? ChatMessage::Status::Sent : ChatMessage::Status::Received,
-                                  .content = mixedContent(number)};
+                                  .content = m_content(number)};
         auto row = TranscriptRows::forMessage(message, 1e9);
         row->msgId = number;
         m_screen.transcript()->append(std::move(row));
@@ -62,6 +82,7 @@ public:
     }
 
 private:
+    Content m_content;
     ChatViewController m_screen;
     TableView* m_table = nullptr;
     int m_count = 0;
@@ -95,6 +116,19 @@ TEST_F(Chat, ScrolledFrame)
     compare("chat: a scrolled frame, 10,000 mixed rows against 100", [](FilledChat& chat, int step) {
         chat.table().setContentOffset(chat.table().contentHeight() - 9000 + 19 * step);
     });
+}
+
+TEST_F(Chat, ScrolledEmoji)
+{
+    signIn();
+    FilledChat emoji(1000, emojiText);
+    FilledChat plain(1000, plainText);
+    const auto scroll = [](FilledChat& chat, int step) {
+        chat.table().setContentOffset(chat.table().contentHeight() - 30'000 + 67 * step);
+    };
+    compareSteps(
+        "chat: a scrolled frame of emoji bubbles against plain ones", [&](int step) { scroll(emoji, step); },
+        [&](int step) { scroll(plain, step); }, 2);
 }
 
 TEST_F(Chat, AppendedBubble)

@@ -1,7 +1,9 @@
 #include "ChatVc/ChatViewController.h"
 #include "ChatVc/TableviewDelegateQmr.h"
 #include "ChatVc/TranscriptRows.h"
+#include "ChatVc/View/ChatCell.h"
 #include "Measure.h"
+#include "compose/inputbar/EmojiTable.h"
 #include "messaging/transcript/ToolOfCellInChat.h"
 #include "platform/chat/Contents.h"
 #include "platform/chat/MessageStore.h"
@@ -43,6 +45,24 @@ void compareLengths(const QString& name, const std::function<void(const QString&
     }
 }
 
+/// The keyboard's emoji and a family, a flag and a skin tone, over and over.
+QString emoji(int count)
+{
+    QStringList each{"👨‍👩‍👧", "🇨🇳", "👍🏽"};
+    for (int section = 0; section < EmojiTable::nbOfPageEmoji * EmojiTable::nbOfIndexOfEveryPageEmoji;
+         ++section)
+        for (int row = 0; row < EmojiTable::rowsOfPage; ++row)
+            if (const QString key = EmojiTable::getEmojiInAll(section, row);
+                !key.isEmpty() && key != EmojiTable::deleteMark)
+                each << key;
+    QString text;
+    for (int index = 0; index < count; ++index)
+        text += each[index % each.size()];
+    return text;
+}
+
+constexpr int manyEmoji = 1990;
+
 ChatMessage received(const QString& text)
 {
     auto content = std::make_shared<TextContent>(text);
@@ -80,6 +100,23 @@ TEST(LongTextPieces, Store)
     });
 }
 
+/// Tells whether a bubble has been painted since it was last asked.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+
+    bool takePainted() { return std::exchange(m_painted, false); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_painted |= event->type() == QEvent::Paint && qobject_cast<ChatCell*>(watched) != nullptr;
+        return false;
+    }
+
+    bool m_painted = false;
+};
+
 class LongText : public ChatTest {
 protected:
     LongText()
@@ -94,6 +131,19 @@ protected:
         const int before = chat().transcript()->list().nbOfMsg();
         return longestStall([&] { staff.say(text); },
                             [before] { return chat().transcript()->list().nbOfMsg() == before + 1; });
+    }
+
+    /// The same, until the bubble has been painted.
+    double stallUntilPainted(const QString& text)
+    {
+        const int before = chat().transcript()->list().nbOfMsg();
+        PaintWatch watch;
+        return longestStall([&] { staff.say(text); },
+                            [&] {
+                                // A paint before the bubble came counts for nothing.
+                                const bool painted = watch.takePainted();
+                                return painted && chat().transcript()->list().nbOfMsg() == before + 1;
+                            });
     }
 };
 
@@ -111,6 +161,25 @@ TEST_F(LongText, Reopening)
     closeChat();
     const double stall = longestStall([this] { openChat(); }, [] { return transcript().size() >= 2; });
     reportLimit("long text: longest stall while the chat opens on both", stall, "ms", 100);
+}
+
+TEST_F(LongText, EmojiArrival)
+{
+    reportLimit("long text: longest stall while 1,990 emoji arrive", stallUntilPainted(emoji(manyEmoji)),
+                "ms", 100);
+}
+
+TEST_F(LongText, EmojiReopening)
+{
+    stallUntilPainted(emoji(manyEmoji));
+    closeChat();
+    PaintWatch watch;
+    const double stall = longestStall([this] { openChat(); },
+                                      [&] {
+                                          const bool painted = watch.takePainted();
+                                          return painted && transcript().size() >= 1;
+                                      });
+    reportLimit("long text: longest stall while the chat opens on 1,990 emoji", stall, "ms", 100);
 }
 
 } // namespace
