@@ -226,12 +226,15 @@ TEST_F(TranscriptTest, AVeryLongTextIsShownCutAndCopiedWhole)
     const QString lines = QString("请把湖景套房的预订确认发给我。\n").repeated(2000);
     // The cut falls between the two halves of one of its emoji.
     const QString faces = "a" + QString("😀").repeated(3000);
-    for (const QString& text : {word, lines, faces})
+    // Each line takes five characters, and the bubble shows 200 of them.
+    const QString faceLines = QString("😀🎉\n").repeated(300);
+    for (const QString& text : {word, lines, faces, faceLines})
         staff.say(text);
-    expectTranscript({word, lines, faces});
+    expectTranscript({word, lines, faces, faceLines});
     screenshot("chat-long-text");
 
-    for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(cell(3).accessibleName().count('\n'), 199);
+    for (int index = 0; index < 4; ++index) {
         const QString shown = cell(index).accessibleName();
         EXPECT_TRUE(shown.endsWith("…")) << index;
         EXPECT_TRUE(transcript()[index].startsWith(shown.chopped(1))) << index;
@@ -245,7 +248,20 @@ TEST_F(TranscriptTest, AVeryLongTextIsShownCutAndCopiedWhole)
 
     closeChat();
     openChat();
-    expectTranscript({word, lines, faces});
+    expectTranscript({word, lines, faces, faceLines});
+}
+
+TEST_F(TranscriptTest, EmojiAreShownAndCopiedAsTheyCame)
+{
+    openChat();
+    const QString text = "好的👍🏽！一家人👨‍👩‍👧到了🇨🇳☺️，请按1️⃣";
+    staff.say(text);
+    expectTranscript({text});
+    screenshot("chat-emoji");
+
+    EXPECT_EQ(cell(0).accessibleName(), text);
+    choose(0, "复制");
+    EXPECT_EQ(Pasteboard::text(), text);
 }
 
 TEST_F(TranscriptTest, CardsPlacesPicturesAndTheAvatarOpenTheirScreens)

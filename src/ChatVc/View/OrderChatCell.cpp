@@ -34,7 +34,6 @@ OrderChatCell::OrderChatCell(bool mine)
     , m_invitation(new Label("查看订单详情", 12, Theme::secondaryText, this))
     , m_arrow(new ImageView("forward", this))
 {
-    m_title.setCacheEnabled(true);
     m_price->setBold(true);
     m_price->setMinimumFontSize(11);
 }
@@ -77,5 +76,5 @@ void OrderChatCell::paintBubble(QPainter& painter)
 {
     paintBalloon(painter);
     painter.setPen(textColor());
-    m_title.draw(&painter, body().topLeft() + QPoint(padding, titleTop));
+    m_title.draw(painter, body().topLeft() + QPoint(padding, titleTop));
 }

@@ -2,7 +2,7 @@
 
 #include "ChatVc/View/ChatCell.h"
 
-#include <QTextLayout>
+#include "platform/ui/EmojiTextLayout.h"
 
 class Hairline;
 
@@ -18,7 +18,7 @@ private:
     void paintBubble(QPainter& painter) override;
     void layOutCard();
 
-    QTextLayout m_title;
+    EmojiTextLayout m_title;
     ImageView* m_icon;
     Label* m_goods;
     Label* m_price;

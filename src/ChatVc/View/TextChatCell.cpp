@@ -15,7 +15,6 @@ constexpr QSize smallestBubble{46, 40};
 TextChatCell::TextChatCell(bool mine)
     : ChatCell(mine)
 {
-    m_text.setCacheEnabled(true);
 }
 
 QSize TextChatCell::bubbleSize(const ModelOfMsgCellBasic& model)
@@ -37,5 +36,5 @@ void TextChatCell::paintBubble(QPainter& painter)
     QRectF frame({}, m_textSize);
     frame.moveCenter(QRectF(body()).center());
     painter.setPen(textColor());
-    m_text.draw(&painter, frame.topLeft().toPoint(), {}, painter.clipBoundingRect());
+    m_text.draw(painter, frame.topLeft().toPoint(), painter.clipBoundingRect());
 }

@@ -2,7 +2,7 @@
 
 #include "ChatVc/View/ChatCell.h"
 
-#include <QTextLayout>
+#include "platform/ui/EmojiTextLayout.h"
 
 /// A bubble of plain text.
 class TextChatCell : public ChatCell {
@@ -16,6 +16,6 @@ private:
     void showContent(ModelOfMsgCellBasic& model) override;
     void paintBubble(QPainter& painter) override;
 
-    QTextLayout m_text;
+    EmojiTextLayout m_text;
     QSizeF m_textSize;
 };

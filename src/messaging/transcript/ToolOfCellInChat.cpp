@@ -2,10 +2,10 @@
 
 #include "foundation/api/ZQConfig.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/EmojiTextLayout.h"
 #include "platform/ui/Fonts.h"
 
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,7 @@ QString cutAt(const QString& text, qsizetype length)
 }
 
 /// Breaks the layout's text into lines of a bubble, and returns their size.
-QSizeF layOutLines(QTextLayout& layout)
+QSizeF layOutLines(EmojiTextLayout& layout)
 {
     const double widthLimit = widthShare * screenWidth();
     double width = 0;
@@ -93,27 +93,28 @@ QString ToolOfCellInChat::getVisableTimeTxt(double time)
     return std::abs(time - lastLabelTime) <= labelSpacing ? QString() : getTxtOfTimeByTimestamp(time);
 }
 
-QSizeF ToolOfCellInChat::layOut(QTextLayout& layout, const QString& text)
+QSizeF ToolOfCellInChat::layOut(EmojiTextLayout& layout, const QString& text)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.setFont(Fonts::system(fontSize));
-    layout.setText(cutAt(text, mostShownCharacters).remove('\r').replace('\n', QChar::LineSeparator));
+    const QFont font = Fonts::system(fontSize);
+    layout.setText(cutAt(text, mostShownCharacters).remove('\r').replace('\n', QChar::LineSeparator), font,
+                   option);
 
     const QSizeF size = layOutLines(layout);
     if (layout.lineCount() <= mostShownLines)
         return size;
     const QTextLine last = layout.lineAt(mostShownLines - 1);
-    layout.setText(cutBefore(layout.text(), last.textStart() + last.textLength()));
+    layout.setText(cutBefore(layout.text(), layout.textPosition(last.textStart() + last.textLength())), font,
+                   option);
     return layOutLines(layout);
 }
 
 QSizeF ToolOfCellInChat::getSizeByStringAndDefaultFont(const QString& text)
 {
-    QTextLayout layout;
+    EmojiTextLayout layout;
     return layOut(layout, text);
 }
 

@@ -3,7 +3,7 @@
 #include <QSizeF>
 #include <QString>
 
-class QTextLayout;
+class EmojiTextLayout;
 
 /// The texts and sizes of chat bubbles. Times are in seconds since 1970.
 namespace ToolOfCellInChat {
@@ -18,7 +18,7 @@ QString getVisableTimeTxt(double time);
 
 /// Breaks the text into the lines of a bubble, at most 0.6 screens wide, and returns their size. A text
 /// longer than a bubble shows is cut, and ends in an ellipsis.
-QSizeF layOut(QTextLayout& layout, const QString& text);
+QSizeF layOut(EmojiTextLayout& layout, const QString& text);
 QSizeF getSizeByStringAndDefaultFont(const QString& text);
 
 /// The whole seconds and two apostrophes, padded with blanks so that a longer clip gets a wider bubble.

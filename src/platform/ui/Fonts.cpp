@@ -18,7 +18,7 @@ QFont make(const QStringList& families, int points)
 
 QFont Fonts::system(int points)
 {
-    return make({"Noto Sans CJK SC", "Noto Color Emoji"}, points);
+    return make({"Noto Sans CJK SC", emojiFamily}, points);
 }
 
 QFont Fonts::bold(int points)
@@ -30,7 +30,7 @@ QFont Fonts::bold(int points)
 
 QFont Fonts::emoji(int points)
 {
-    return make({"Noto Color Emoji"}, points);
+    return make({emojiFamily}, points);
 }
 
 QTextOption Fonts::wrapping(Qt::Alignment alignment)

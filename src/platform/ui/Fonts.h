@@ -6,6 +6,8 @@
 namespace Fonts {
 
 constexpr int bodySize = 15;
+/// The colour emoji: a font of pictures, which Qt decodes and scales whenever it measures one of them.
+inline constexpr auto emojiFamily = "Noto Color Emoji";
 
 QFont system(int points);
 QFont bold(int points);
