@@ -9,6 +9,8 @@
 #include "platform/chat/MessageStore.h"
 #include "support/ChatTest.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -177,7 +179,7 @@ TEST_F(LongText, EmojiReopening)
     const double stall = longestStall([this] { openChat(); },
                                       [&] {
                                           const bool painted = watch.takePainted();
-                                          return painted && transcript().size() >= 1;
+                                          return painted && !transcript().empty();
                                       });
     reportLimit("long text: longest stall while the chat opens on 1,990 emoji", stall, "ms", 100);
 }

@@ -254,13 +254,17 @@ TEST_F(TranscriptTest, AVeryLongTextIsShownCutAndCopiedWhole)
 TEST_F(TranscriptTest, EmojiAreShownAndCopiedAsTheyCame)
 {
     openChat();
+    Ui::tap("btnOfShowEmoji");
+    for (const char* key : {"😀", "☺️", "😍", "😂"})
+        Ui::tapText(key);
+    Ui::tap("btnOfSend");
     const QString text = "好的👍🏽！一家人👨‍👩‍👧到了🇨🇳☺️，请按1️⃣";
     staff.say(text);
-    expectTranscript({text});
+    expectTranscript({">😀☺️😍😂", text});
     screenshot("chat-emoji");
 
-    EXPECT_EQ(cell(0).accessibleName(), text);
-    choose(0, "复制");
+    EXPECT_EQ(cell(1).accessibleName(), text);
+    choose(1, "复制");
     EXPECT_EQ(Pasteboard::text(), text);
 }
 
