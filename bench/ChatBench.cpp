@@ -44,10 +44,12 @@ std::shared_ptr<MessageContent> emojiText(int number)
 {
     static const QStringList faces{
         "😀", "🎉", "👍", "🌹", "☀️", "🍵", "🎂", "✈️", "👨‍👩‍👧", "🇨🇳", "👍🏽", "💪"};
-    QString text = QString("好的，已为您订好。").repeated(1 + number % 3);
-    for (int index = 0; index < 4; ++index)
-        text.insert(index * 3, faces[(number + 5 * index) % faces.size()]);
-    return std::make_shared<TextContent>(text);
+    constexpr int facesInEach = 4;
+    const QString words = QString("好的，已为您订好。").repeated(1 + number % 3);
+    QString text;
+    for (int index = 0; index < facesInEach; ++index)
+        text += faces[(number + 5 * index) % faces.size()] + words.mid(3 * index, 3);
+    return std::make_shared<TextContent>(text + words.mid(3 * facesInEach));
 }
 
 /// A chat screen on its own, filled with rows of every kind from both sides.
