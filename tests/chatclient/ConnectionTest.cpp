@@ -130,6 +130,25 @@ TEST_F(ChatConnection, BacksOffWhileDownAndCatchesUpAfterwards)
     EXPECT_EQ(missed.first() + missed.last(), "019");
 }
 
+TEST_F(ChatConnection, HearsTheButlerWithinTwoMinutesThoughTheConnectionHangs)
+{
+    connectClient();
+    EXPECT_THAT(textsUpToNow(), testing::IsEmpty());
+    Clock::setPaused(true);
+    const Clock::Duration hung = Clock::elapsed();
+    line.hangOpenConnections();
+    staff.say("您还在吗");
+
+    // The clock stands still while a new connection is made, which takes real time.
+    while (client.status() == ConnectionStatus::Connected && Clock::elapsed() - hung < 2min)
+        Clock::advance(1s);
+    Clock::advance(1s);
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    EXPECT_LE(Clock::elapsed() - hung, 2min);
+    EXPECT_EQ(textOf(announced[0]), "您还在吗");
+    EXPECT_EQ(line.connectionsTried(), 2);
+}
+
 TEST_F(ChatConnection, WhatTheArchiveHeldWhenANewStoreFirstMetItIsThePastHoweverTheConnectionsFall)
 {
     constexpr int past = 300; // More than a page of the archive.

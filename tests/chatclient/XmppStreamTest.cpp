@@ -1,5 +1,6 @@
 #include "platform/xmpp/XmppStream.h"
 #include "platform/ui/Application.h"
+#include "platform/xmpp/XmppLink.h"
 #include "support/ChatClientTest.h"
 
 #include <QRegularExpression>
@@ -24,11 +25,16 @@ QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& 
 }
 
 /// A server that holds the sandbox's certificate. It refuses the password with `refusal`, or takes it, binds
-/// the client and answers its pings and archive queries, each connection anew. With SCRAM it cannot prove
-/// that it knows the password, since it does not.
+/// the client and then behaves as `conduct` says, each connection anew. With SCRAM it cannot prove that it
+/// knows the password, since it does not.
 class Impostor : public QTcpServer {
 public:
     enum class Tls { Offered, Withheld, Stalled };
+    enum class Conduct {
+        Answers,      ///< Answers pings and archive queries.
+        RefusesPings, ///< The same, but a ping has an error for its answer.
+        SaysNothing,  ///< Holds the connection open, and hears and says nothing more.
+    };
 
     Impostor(const SandboxProcess& sandbox, Tls tls, QByteArray refusal = {})
         : m_sandbox(sandbox)
@@ -59,11 +65,13 @@ public:
     QByteArray mechanism = "PLAIN";
     /// Goes before each stream header.
     QByteArray prolog;
+    Conduct conduct = Conduct::Answers;
     bool gotPassword = false;
     bool gotProof = false; ///< A SCRAM client's proof that it knows the password.
     bool gotHandshake = false;
     int connections = 0;
     int archiveQueries = 0;
+    int pings = 0;
     /// What the archive holds for a query, as the results that go before its end.
     std::function<QByteArray(const QByteArray& queryId)> archive = [](const QByteArray&) { return ""; };
     /// The end of the answer to the query, which says where its page ended; nothing at all when empty.
@@ -146,6 +154,10 @@ private:
     {
         static const QRegularExpression idPattern(R"(\bid=["']([^"']+))");
         const QByteArray id = idPattern.match(QString(request)).captured(1).toUtf8();
+        const bool isPing = request.contains("urn:xmpp:ping");
+        pings += int(isPing);
+        if (m_isBound && conduct == Conduct::SaysNothing)
+            return;
         QByteArray reply = "<iq type='result' id='" + id + "'>";
         if (request.contains("urn:ietf:params:xml:ns:xmpp-bind")) {
             m_isBound = true;
@@ -158,6 +170,10 @@ private:
             if (end.isEmpty())
                 return;
             reply = archive(id) + reply + end;
+        } else if (isPing && conduct == Conduct::RefusesPings) {
+            reply = "<iq type='error' id='" + id
+                    + "'><error type='cancel'><service-unavailable "
+                      "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>";
         }
         m_socket->write(reply + "</iq>");
     }
@@ -503,6 +519,71 @@ TEST_F(Archive, GivesNothingOfAConversationBetweenOthers)
     EXPECT_EQ(stored, (QStringList{"在平板上写的", "给我的"}));
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(textOf(announced[0]), "给我的");
+}
+
+/// A link to the impostor, which counts what it hears of it.
+struct LinkToImpostor : QObject {
+    LinkToImpostor(const SandboxProcess& sandbox, const Impostor& server)
+    {
+        connect(&link, &XmppLink::opened, this, [this] { ++opened; });
+        connect(&link, &XmppLink::dropped, this, [this] { ++dropped; });
+        connect(&link, &XmppLink::received, this,
+                [this](const XmlElement& stanza) { answers += stanza["id"]; });
+        link.start({server.address(), "1001@members.localhost/phone", "secret", sandbox.settings().caFile});
+    }
+
+    /// Waits until the link is open and has heard all that the server said first.
+    [[nodiscard]] bool settle()
+    {
+        if (!Ui::waitUntil([this] { return opened == 1; }))
+            return false;
+        link.send({"iq", {{"type", "get"}, {"id", "settle"}}, {{"ping", {{"xmlns", "urn:xmpp:ping"}}}}});
+        return Ui::waitUntil([this] { return answers.contains("settle"); });
+    }
+
+    XmppLink link;
+    int opened = 0;
+    int dropped = 0;
+    QStringList answers;
+};
+
+TEST(XmppLink, PingsAServerThatHasSaidNothingForAMinuteAndKeepsItWhileItAnswersAtAll)
+{
+    const SandboxProcess sandbox;
+    Clock::setPaused(true);
+    for (const auto conduct : {Impostor::Conduct::Answers, Impostor::Conduct::RefusesPings}) {
+        SCOPED_TRACE(int(conduct));
+        Impostor server(sandbox, Impostor::Tls::Offered);
+        server.conduct = conduct;
+        LinkToImpostor peer(sandbox, server);
+        ASSERT_TRUE(peer.settle());
+        // Each answer reaches the link's listeners too, and is the only word from the server.
+        const qsizetype heard = peer.answers.size();
+        for (int ping = 1; ping <= 2; ++ping) {
+            Clock::advance(60s);
+            ASSERT_TRUE(Ui::waitUntil([&] { return peer.answers.size() == heard + ping; }));
+        }
+        EXPECT_EQ(server.pings, 3);
+        EXPECT_EQ(peer.dropped, 0);
+        EXPECT_EQ(server.connections, 1);
+    }
+}
+
+TEST(XmppLink, GivesUpAServerThatDoesNotAnswerItsPing)
+{
+    const SandboxProcess sandbox;
+    Clock::setPaused(true);
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    LinkToImpostor peer(sandbox, server);
+    ASSERT_TRUE(peer.settle());
+    server.conduct = Impostor::Conduct::SaysNothing;
+    Clock::advance(60s);
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.pings == 2; }));
+    Clock::advance(14s);
+    EXPECT_EQ(peer.dropped, 0);
+    Clock::advance(1s);
+    EXPECT_EQ(peer.dropped, 1);
+    EXPECT_FALSE(peer.link.isOpen());
 }
 
 } // namespace

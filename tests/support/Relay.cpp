@@ -2,6 +2,12 @@
 
 #include <QTcpSocket>
 
+namespace {
+
+constexpr auto hungProperty = "hung";
+
+} // namespace
+
 Relay::Relay(QString server)
     : m_server(std::move(server))
 {
@@ -22,6 +28,12 @@ void Relay::cut()
         socket->abort();
 }
 
+void Relay::hangOpenConnections()
+{
+    for (QTcpSocket* client : m_listener.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        client->setProperty(hungProperty, true);
+}
+
 void Relay::accept()
 {
     QTcpSocket* client = m_listener.nextPendingConnection();
@@ -37,7 +49,7 @@ void Relay::accept()
     connect(server, &QTcpSocket::readyRead, client, [this, client, server] { passDown(*server, *client); });
     connect(client, &QTcpSocket::readyRead, server, [this, client, server] {
         const QByteArray bytes = client->readAll();
-        if (!m_silent)
+        if (passes(*client))
             server->write(bytes);
     });
 }
@@ -45,7 +57,7 @@ void Relay::accept()
 void Relay::passDown(QTcpSocket& from, QTcpSocket& to)
 {
     const QByteArray bytes = from.readAll();
-    if (m_silent)
+    if (!passes(to))
         return;
     const bool cutsHere = m_allowance >= 0 && m_allowance < bytes.size();
     to.write(cutsHere ? bytes.first(m_allowance) : bytes);
@@ -54,4 +66,9 @@ void Relay::passDown(QTcpSocket& from, QTcpSocket& to)
         cut();
     else if (m_allowance >= 0)
         m_allowance -= bytes.size();
+}
+
+bool Relay::passes(const QTcpSocket& client) const
+{
+    return !m_silent && !client.property(hungProperty).toBool();
 }

@@ -19,11 +19,15 @@ public:
     void setDown(bool down) { m_down = down; }
     /// While silent, whatever is sent in either direction is lost.
     void setSilent(bool silent) { m_silent = silent; }
+    /// The connections now open lose whatever is sent in either direction from now on, but stay open, as if
+    /// their server had hung. Later ones pass.
+    void hangOpenConnections();
     int connectionsTried() const { return m_connectionsTried; }
 
 private:
     void accept();
     void passDown(QTcpSocket& from, QTcpSocket& to);
+    bool passes(const QTcpSocket& client) const;
 
     QString m_server;
     QTcpServer m_listener;

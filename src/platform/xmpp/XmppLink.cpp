@@ -9,6 +9,9 @@
 namespace {
 
 constexpr Clock::Duration attemptLimit = 30s;
+/// The kernel's keep-alive does not see a server process that has hung, nor a stanza that is never closed.
+constexpr Clock::Duration longestSilence = 60s;
+constexpr Clock::Duration answerLimit = 15s;
 constexpr Clock::Duration shortestWait = 250ms;
 constexpr int mostDoublings = 7; // 32 seconds
 
@@ -85,6 +88,8 @@ void XmppLink::closeStream()
     m_stream = nullptr;
     m_open = false;
     m_attemptLimit.stop();
+    m_silence.stop();
+    m_answerLimit.stop();
 }
 
 void XmppLink::handleOpened(const QString& boundAddress)
@@ -92,12 +97,20 @@ void XmppLink::handleOpened(const QString& boundAddress)
     m_attemptLimit.stop();
     m_self = Jid::parse(boundAddress);
     m_open = true;
+    m_lastHeard = Clock::elapsed();
+    watchSilence(longestSilence);
     send({"presence"});
     emit opened();
 }
 
 void XmppLink::handleStanza(const XmlElement& stanza)
 {
+    // Whatever comes, an error too, shows that the server is there. Each still reaches the listeners.
+    m_lastHeard = Clock::elapsed();
+    if (m_answerLimit.isActive()) {
+        m_answerLimit.stop();
+        watchSilence(longestSilence);
+    }
     if (stanza.name == "iq" && (stanza["type"] == "get" || stanza["type"] == "set"))
         answer(stanza);
     else
@@ -127,4 +140,23 @@ void XmppLink::answer(const XmlElement& request)
         reply.children.push_back({"error", {{"type", "cancel"}}, {condition}});
     }
     send(reply);
+}
+
+void XmppLink::watchSilence(Clock::Duration delay)
+{
+    m_silence.startOnce(delay, {this, &XmppLink::handleSilence});
+}
+
+void XmppLink::handleSilence()
+{
+    // The alarm is set again only when it rings, which costs a busy stream nothing.
+    const Clock::Duration quiet = Clock::elapsed() - m_lastHeard;
+    if (quiet < longestSilence)
+        return watchSilence(longestSilence - quiet);
+    // Named apart from the outbox's pings, which confirm its messages.
+    const QString id = QString("alive-%1").arg(++m_pingCount);
+    send({"iq",
+          {{"type", "get"}, {"id", id}, {"to", m_self.domain}},
+          {{"ping", {{"xmlns", "urn:xmpp:ping"}}}}});
+    m_answerLimit.startOnce(answerLimit, {this, &XmppLink::drop});
 }

@@ -5,7 +5,8 @@
 #include "platform/xmpp/XmppStream.h"
 
 /// A connection to an XMPP server that is made again after every drop and every failed attempt, with
-/// back-off, until it is stopped or the server refuses it.
+/// back-off, until it is stopped or the server refuses it. A server that has said nothing for a minute is
+/// pinged, and one that does not answer within seconds has dropped the connection.
 class XmppLink : public QObject {
     Q_OBJECT
 
@@ -46,12 +47,18 @@ private:
     void handleStanza(const XmlElement& stanza);
     void handleEnd(XmppStream::End end);
     void answer(const XmlElement& request);
+    void watchSilence(Clock::Duration delay);
+    void handleSilence();
 
     XmppAccount m_account;
     QPointer<XmppStream> m_stream;
     Jid m_self;
     Timer m_attemptLimit;
     Timer m_retry;
+    Timer m_silence;
+    Timer m_answerLimit; ///< Active while a ping of the link's own waits for its answer.
+    Clock::Duration m_lastHeard{};
+    quint64 m_pingCount = 0;
     int m_failures = 0;
     bool m_open = false;
 };
