@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/net/Reachability.h"
 #include "support/ChatClientTest.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ constexpr int rounds = 20;
 constexpr int perRound = 50;
 constexpr int roundOfDeath = 9;
 constexpr auto phoneVariable = "SILKORBIT_TEST_PHONE";
+constexpr char networkReturned = 'N';
 
 void sendRound(int round)
 {
@@ -22,28 +24,34 @@ void sendRound(int round)
     }
 }
 
-/// The member's phone as a process that can be killed. Each byte of its input is a round to send.
+/// The member's phone as a process that can be killed. Each byte of its input is a round to send, or news
+/// that the network has returned.
 [[noreturn]] void runPhone(const QStringList& arguments)
 {
     QString error;
     Settings::current() = *Settings::read(arguments[0], error);
     Settings::current().chatServer = arguments[1];
     Files::setHome(arguments[2]);
+    Reachability::shared().startMonitoring();
     MessagingClient::shared().initWithAppKey(Settings::current().RCIMAppKey);
     MessagingClient::shared().connectWithToken(DemoCards::complete.id, arguments[3], {});
 
     const QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [] {
-        if (char round = 0; read(STDIN_FILENO, &round, 1) == 1)
-            sendRound(round);
-        else
+        if (char byte = 0; read(STDIN_FILENO, &byte, 1) != 1)
             QCoreApplication::quit();
+        else if (byte == networkReturned)
+            Ui::reportNetworkReturned();
+        else
+            sendRound(byte);
     });
     _exit(QCoreApplication::exec());
 }
 
 class ChatEndurance : public ChatClientTest {
 public:
+    ChatEndurance() { Reachability::shared().startMonitoring(); }
+
     /// The test starts this program a second time, to play the phone.
     static void SetUpTestSuite()
     {
@@ -98,7 +106,14 @@ protected:
         staff.send(stanzas);
         if (round == roundOfDeath)
             killPhone(total);
-        ASSERT_TRUE(Ui::waitUntil([&] { return line.cuts() > round && count("status = 3") >= total; }));
+        // Twenty drops in quick succession would wait out a long back-off, which a new network cuts short.
+        ASSERT_TRUE(Ui::waitUntil([&] {
+            if (round < roundOfDeath)
+                m_phone.putChar(networkReturned);
+            else
+                Ui::reportNetworkReturned();
+            return line.cuts() > round && count("status = 3") >= total;
+        }));
     }
 
     /// Kills it with a whole round still sending; this process then carries on with its store.

@@ -3,6 +3,7 @@
 #include "platform/xmpp/XmppLink.h"
 #include "support/ChatClientTest.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSslKey>
 #include <QSslSocket>
@@ -31,9 +32,10 @@ class Impostor : public QTcpServer {
 public:
     enum class Tls { Offered, Withheld, Stalled };
     enum class Conduct {
-        Answers,      ///< Answers pings and archive queries.
-        RefusesPings, ///< The same, but a ping has an error for its answer.
-        SaysNothing,  ///< Holds the connection open, and hears and says nothing more.
+        Answers,             ///< Answers pings and archive queries.
+        RefusesPings,        ///< The same, but a ping has an error for its answer.
+        SaysNothing,         ///< Holds the connection open, and hears and says nothing more.
+        HangsUpAfterArchive, ///< Ends the stream once it has answered an archive query.
     };
 
     Impostor(const SandboxProcess& sandbox, Tls tls, QByteArray refusal = {})
@@ -61,6 +63,12 @@ public:
     void say(const QByteArray& xml) { m_socket->write(xml); }
     bool isBound() const { return m_socket && m_isBound; }
     bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
+    /// Ends the stream of the latest connection.
+    void hangUp()
+    {
+        m_socket->write("</stream:stream>");
+        m_socket->disconnectFromHost();
+    }
 
     QByteArray mechanism = "PLAIN";
     /// Goes before each stream header.
@@ -176,6 +184,8 @@ private:
                       "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>";
         }
         m_socket->write(reply + "</iq>");
+        if (request.contains("urn:xmpp:mam:2") && conduct == Conduct::HangsUpAfterArchive)
+            hangUp();
     }
 
     const SandboxProcess& m_sandbox;
@@ -521,6 +531,22 @@ TEST_F(Archive, GivesNothingOfAConversationBetweenOthers)
     EXPECT_EQ(textOf(announced[0]), "给我的");
 }
 
+/// The streams that have begun and not yet ended.
+qsizetype streamsUnderWay()
+{
+    return qApp->findChildren<XmppStream*>(Qt::FindDirectChildrenOnly).size();
+}
+
+/// Lets the stream under way end, then moves the clock on until the next begins, but by no more than
+/// `longest`. A connection takes real time, in which the clock stands still.
+void advanceToNextAttempt(Clock::Duration longest)
+{
+    constexpr Clock::Duration step = 10ms;
+    ASSERT_TRUE(Ui::waitUntil([] { return streamsUnderWay() == 0; }));
+    for (Clock::Duration moved{}; moved < longest && streamsUnderWay() == 0; moved += step)
+        Clock::advance(step);
+}
+
 /// A link to the impostor, which counts what it hears of it.
 struct LinkToImpostor : QObject {
     LinkToImpostor(const SandboxProcess& sandbox, const Impostor& server)
@@ -584,6 +610,34 @@ TEST(XmppLink, GivesUpAServerThatDoesNotAnswerItsPing)
     Clock::advance(1s);
     EXPECT_EQ(peer.dropped, 1);
     EXPECT_FALSE(peer.link.isOpen());
+}
+
+using HangingUpServer = ChatClientTest;
+
+TEST_F(HangingUpServer, IsBackedOffFromUnlessAConnectionStayedUpAMinute)
+{
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.conduct = Impostor::Conduct::HangsUpAfterArchive;
+    Settings::current().chatServer = server.address();
+    Clock::setPaused(true);
+    const Clock::Duration end = Clock::elapsed() + 2min;
+    startConnecting();
+    while (Clock::elapsed() < end)
+        advanceToNextAttempt(end - Clock::elapsed());
+    ASSERT_TRUE(Ui::waitUntil([] { return streamsUnderWay() == 0; }));
+    EXPECT_THAT(server.connections, testing::AllOf(testing::Gt(4), testing::Le(12)));
+    EXPECT_EQ(server.archiveQueries, server.connections) << "Each connection was caught up";
+
+    // Once the server mends its ways, a drop after a long session is followed at once.
+    server.conduct = Impostor::Conduct::Answers;
+    advanceToNextAttempt(2min);
+    ASSERT_TRUE(waitForStatus(ConnectionStatus::Connected));
+    // Its confirmation comes after the archive's answer, so the catch-up is over.
+    ASSERT_EQ(send(TextContent("终于连上了")), 0);
+    Clock::advance(61s);
+    server.hangUp();
+    advanceToNextAttempt(250ms);
+    EXPECT_EQ(streamsUnderWay(), 1);
 }
 
 } // namespace

@@ -83,7 +83,6 @@ void CatchUp::finish()
     // The end of the past is no longer in the archive, or there is no archive.
     if (std::exchange(m_fillsHistory, false))
         m_store.setCaughtUp();
-    m_link.resetBackOff();
     for (const Arrival& arrival : std::exchange(m_held, {}))
         emit arrived(arrival);
 }

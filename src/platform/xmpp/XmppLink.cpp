@@ -12,8 +12,13 @@ constexpr Clock::Duration attemptLimit = 30s;
 /// The kernel's keep-alive does not see a server process that has hung, nor a stanza that is never closed.
 constexpr Clock::Duration longestSilence = 60s;
 constexpr Clock::Duration answerLimit = 15s;
+/// Up this long, a connection has done its work, and its drop is followed at once by the next attempt. A
+/// silent one is given up after 75 s at the earliest, so that it too is followed at once.
+constexpr Clock::Duration goodConnection = 60s;
 constexpr Clock::Duration shortestWait = 250ms;
-constexpr int mostDoublings = 7; // 32 seconds
+// Against a server that ends every stream at once, the waits are at the least 125 ms, 250 ms, … 32 s, 32 s:
+// eleven sign-ins in two minutes, however they fall. Doubling only up to 32 s would allow fourteen.
+constexpr int mostDoublings = 8; // 64 seconds
 
 /// Spread at random, so that the clients of a restarted server do not all come back at once.
 Clock::Duration backOff(int failures)
@@ -97,7 +102,7 @@ void XmppLink::handleOpened(const QString& boundAddress)
     m_attemptLimit.stop();
     m_self = Jid::parse(boundAddress);
     m_open = true;
-    m_lastHeard = Clock::elapsed();
+    m_openedAt = m_lastHeard = Clock::elapsed();
     watchSilence(longestSilence);
     send({"presence"});
     emit opened();
@@ -124,6 +129,8 @@ void XmppLink::handleEnd(XmppStream::End end)
         emit ended(end);
         return;
     }
+    if (m_open && Clock::elapsed() - m_openedAt >= goodConnection)
+        m_failures = 0;
     closeStream();
     m_retry.startOnce(backOff(m_failures++), {this, &XmppLink::attempt});
     emit dropped();

@@ -5,7 +5,8 @@
 #include "platform/xmpp/XmppStream.h"
 
 /// A connection to an XMPP server that is made again after every drop and every failed attempt, with
-/// back-off, until it is stopped or the server refuses it. A server that has said nothing for a minute is
+/// back-off, until it is stopped or the server refuses it. A connection counts as good once it has stayed up
+/// a minute: only then does its drop start the back-off anew. A server that has said nothing for a minute is
 /// pinged, and one that does not answer within seconds has dropped the connection.
 class XmppLink : public QObject {
     Q_OBJECT
@@ -20,8 +21,6 @@ public:
     void drop();
     /// Cuts short the wait before the next attempt.
     void retryNow();
-    /// Says that the connection has done useful work, so that the next drop starts with a short wait.
-    void resetBackOff() { m_failures = 0; }
 
     bool isOpen() const { return m_open; }
     /// The address that the server bound.
@@ -57,6 +56,7 @@ private:
     Timer m_retry;
     Timer m_silence;
     Timer m_answerLimit; ///< Active while a ping of the link's own waits for its answer.
+    Clock::Duration m_openedAt{};
     Clock::Duration m_lastHeard{};
     quint64 m_pingCount = 0;
     int m_failures = 0;
