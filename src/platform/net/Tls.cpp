@@ -2,6 +2,10 @@
 
 #include "platform/core/Files.h"
 
+#include <QMutex>
+
+#include <optional>
+
 QList<QSslCertificate> Tls::extraAuthorities(const QString& caFile)
 {
     return QSslCertificate::fromData(Files::read(caFile).value_or(QByteArray()));
@@ -9,8 +13,16 @@ QList<QSslCertificate> Tls::extraAuthorities(const QString& caFile)
 
 QSslConfiguration Tls::configuration(const QString& caFile)
 {
-    auto configuration = QSslConfiguration::defaultConfiguration();
-    if (!caFile.isEmpty())
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extraAuthorities(caFile));
-    return configuration;
+    static QMutex mutex;
+    // Never destroyed: the certificates would outlive the TLS library at exit.
+    static auto* const read = new std::optional<std::pair<QString, QSslConfiguration>>;
+    const QMutexLocker lock(&mutex);
+    if (!*read || (*read)->first != caFile) {
+        auto configuration = QSslConfiguration::defaultConfiguration();
+        if (!caFile.isEmpty())
+            configuration.setCaCertificates(QSslConfiguration::systemCaCertificates()
+                                            + extraAuthorities(caFile));
+        read->emplace(caFile, configuration);
+    }
+    return (*read)->second;
 }

@@ -7,7 +7,8 @@
 namespace Tls {
 
 QList<QSslCertificate> extraAuthorities(const QString& caFile);
-/// Reads every authority from disk, which takes too long for the main thread.
+/// Reads every authority from disk, which takes too long for the main thread, the first time for each
+/// `caFile`: the HTTP client and each chat connection share what was read. Safe on any thread.
 QSslConfiguration configuration(const QString& caFile);
 
 } // namespace Tls

@@ -3,7 +3,6 @@
 #include "platform/net/Tls.h"
 #include "platform/xmpp/Jid.h"
 
-#include <QMutex>
 #include <QUrl>
 
 #include <netinet/in.h>
@@ -38,19 +37,6 @@ void tune(qintptr socket)
     set(IPPROTO_TCP, TCP_USER_TIMEOUT, unacknowledgedLimitMs);
 }
 
-/// Reading every authority from disk takes a while, too long to do again for each attempt of a link that
-/// keeps dropping.
-QSslConfiguration trusted(const QString& caFile)
-{
-    static QMutex mutex;
-    // Never destroyed: the certificates would outlive the TLS library at exit.
-    static auto* const read = new std::optional<std::pair<QString, QSslConfiguration>>;
-    const QMutexLocker lock(&mutex);
-    if (!*read || (*read)->first != caFile)
-        read->emplace(caFile, Tls::configuration(caFile));
-    return (*read)->second;
-}
-
 bool isIn(const XmlElement& element, const char* name, const char* xmlns)
 {
     return element.name == QLatin1String(name) && element["xmlns"] == QLatin1String(xmlns);
@@ -83,7 +69,8 @@ XmppConnection::XmppConnection(const XmppAccount& account, Events events)
 
 void XmppConnection::start()
 {
-    m_socket.setSslConfiguration(trusted(m_account.caFile));
+    // Reading every authority from disk takes a while, which this thread can spare.
+    m_socket.setSslConfiguration(Tls::configuration(m_account.caFile));
     m_socket.setPeerVerifyName(m_domain);
     const QUrl server("xmpp://" + m_account.server);
     m_socket.connectToHost(server.host(), quint16(server.port(defaultPort)));
