@@ -47,7 +47,8 @@ void EmojiTextLayout::setText(const QString& text, const QFont& font, const QTex
     m_places.clear();
     m_lines.setFont(font);
     m_lines.setTextOption(option);
-    replaceEmoji(font);
+    EmojiGlyphs& glyphs = EmojiGlyphs::of(font);
+    replaceEmoji(glyphs);
     QString shown = joinStandIns();
     for (int round = 0; dropThoseThatBreakOtherwise(shown); ++round) {
         if (round == mostRounds)
@@ -55,7 +56,7 @@ void EmojiTextLayout::setText(const QString& text, const QFont& font, const QTex
         shown = joinStandIns();
     }
     m_lines.setText(shown);
-    setFormats(EmojiGlyphs::of(font));
+    setFormats(glyphs);
 }
 
 void EmojiTextLayout::endLayout()
@@ -121,10 +122,9 @@ QPointF EmojiTextLayout::placeOf(qsizetype standIn, const QTextLine& line) const
     return *place;
 }
 
-void EmojiTextLayout::replaceEmoji(const QFont& font)
+void EmojiTextLayout::replaceEmoji(EmojiGlyphs& glyphs)
 {
     m_standIns.clear();
-    EmojiGlyphs& glyphs = EmojiGlyphs::of(font);
     m_emojiFont = glyphs.emojiFont();
     if (!m_emojiFont.isValid())
         return;

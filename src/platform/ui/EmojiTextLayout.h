@@ -45,7 +45,7 @@ private:
     };
 
     QPointF placeOf(qsizetype standIn, const QTextLine& line) const;
-    void replaceEmoji(const QFont& font);
+    void replaceEmoji(EmojiGlyphs& glyphs);
     /// The lines' text, which notes the place of each stand-in.
     QString joinStandIns();
     /// Drops the stand-ins next to which the lines would break otherwise than the text; false if none.
