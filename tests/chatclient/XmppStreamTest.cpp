@@ -318,19 +318,14 @@ using HostileStanza = ChatClientTest;
 TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneArrivesWhole)
 {
     const QByteArray deep = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
-    const auto chat = [](const QByteArray& id, const QByteArray& content) {
-        return "<message xmlns='jabber:client' type='chat' from='b1@staff.localhost' "
-               "to='1001@members.localhost' "
-               "id='"
-               + id + "'><content xmlns='urn:silkorbit:chat:1' type='text'>" + content
-               + "</content></message>";
+    const auto butlerSays = [](const QByteArray& id, const QByteArray& text, const QByteArray& more = {}) {
+        return chat(id, "b1@staff.localhost", "1001@members.localhost", text, more);
     };
-    const auto text = [](const QByteArray& words) { return R"({"text":")" + words + R"("})"; };
     // A real archive would hold it for good.
     Impostor server(sandbox, Impostor::Tls::Offered);
     server.archive = [&](const QByteArray& queryId) {
-        return Impostor::archived(queryId, "a1", chat("m1", deep))
-               + Impostor::archived(queryId, "a2", chat("m2", text("存档里的下一条")));
+        return Impostor::archived(queryId, "a1", butlerSays("m1", "太深的", deep))
+               + Impostor::archived(queryId, "a2", butlerSays("m2", "存档里的下一条"));
     };
     Settings::current().chatServer = server.address();
     EXPECT_EQ(connectClient(), "connected as 1001");
@@ -338,7 +333,7 @@ TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneAr
     EXPECT_EQ(textOf(announced[0]), "存档里的下一条");
 
     const QByteArray large(8 * 1024 * 1024, 'x');
-    server.say(chat("m3", deep) + chat("m4", text(large)) + chat("m5", text("现场的下一条")));
+    server.say(butlerSays("m3", "太深的", deep) + butlerSays("m4", large) + butlerSays("m5", "现场的下一条"));
     ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == 3; }));
     EXPECT_EQ(textOf(announced[1]), large);
     EXPECT_EQ(textOf(announced[2]), "现场的下一条");
@@ -348,7 +343,7 @@ TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneAr
     client.logout();
     EXPECT_EQ(connectClient(), "connected as 1001");
     ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries == 2; }));
-    server.say(chat("m6", text("再次启动之后")));
+    server.say(butlerSays("m6", "再次启动之后"));
     ASSERT_TRUE(Ui::waitUntil([this] { return announced.size() == 4; }));
     EXPECT_EQ(textOf(announced[3]), "再次启动之后");
 }
