@@ -4,6 +4,7 @@
 #include "support/ChatClientTest.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSslKey>
 #include <QSslSocket>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr auto saslNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
 constexpr auto tlsNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-tls'";
+constexpr auto signedInElsewhere =
+    "<stream:error><conflict xmlns='urn:ietf:params:xml:ns:xmpp-streams'/></stream:error>";
 
 /// A text of the butler's conversation as a server hands it on, with `more` inside.
 QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& to, const QByteArray& text,
@@ -73,6 +76,13 @@ public:
     QByteArray mechanism = "PLAIN";
     /// Goes before each stream header.
     QByteArray prolog;
+    /// Said in plain text in place of the first features, when not empty.
+    QByteArray beforeTls;
+    /// Goes after the word to start TLS, in plain text.
+    QByteArray afterProceed;
+    /// Said in place of the binding's result, when not empty.
+    QByteArray insteadOfBinding;
+    QByteArray boundAddress = "1001@members.localhost/phone";
     Conduct conduct = Conduct::Answers;
     bool gotPassword = false;
     bool gotProof = false; ///< A SCRAM client's proof that it knows the password.
@@ -108,7 +118,7 @@ private:
         } else if (heard.contains("<stream:stream")) {
             greet();
         } else if (heard.contains("<starttls")) {
-            m_socket->write(QByteArray("<proceed") + tlsNamespace + "/>");
+            m_socket->write(QByteArray("<proceed") + tlsNamespace + "/>" + afterProceed);
             if (m_tls == Tls::Offered)
                 m_socket->startServerEncryption();
         } else if (heard.contains("<auth") && mechanism != "PLAIN") {
@@ -132,17 +142,24 @@ private:
 
     void greet()
     {
+        if (!beforeTls.isEmpty() && !m_socket->isEncrypted()) {
+            m_socket->write(streamHeader() + beforeTls);
+            return;
+        }
         const bool offersTls = m_tls != Tls::Withheld && !m_socket->isEncrypted();
         const QByteArray features =
             m_isSignedIn
                 ? "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'/>"
                 : (offersTls ? QByteArray("<starttls") + tlsNamespace + "/>" : QByteArray()) + "<mechanisms"
                       + saslNamespace + "><mechanism>" + mechanism + "</mechanism></mechanisms>";
-        m_socket->write(
-            prolog
-            + "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
-              "id='1' version='1.0'><stream:features>"
-            + features + "</stream:features>");
+        m_socket->write(streamHeader() + "<stream:features>" + features + "</stream:features>");
+    }
+
+    QByteArray streamHeader() const
+    {
+        return prolog
+               + "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams' "
+                 "id='1' version='1.0'>";
     }
 
     static QByteArray sasl(const QByteArray& name, const QByteArray& data)
@@ -167,11 +184,13 @@ private:
         if (m_isBound && conduct == Conduct::SaysNothing)
             return;
         QByteArray reply = "<iq type='result' id='" + id + "'>";
+        if (request.contains("urn:ietf:params:xml:ns:xmpp-bind") && !insteadOfBinding.isEmpty()) {
+            m_socket->write(insteadOfBinding);
+            return;
+        }
         if (request.contains("urn:ietf:params:xml:ns:xmpp-bind")) {
             m_isBound = true;
-            reply +=
-                "<bind "
-                "xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>1001@members.localhost/phone</jid></bind>";
+            reply += "<bind xmlns='urn:ietf:params:xml:ns:xmpp-bind'><jid>" + boundAddress + "</jid></bind>";
         } else if (request.contains("urn:xmpp:mam:2")) {
             ++archiveQueries;
             const QByteArray end = archiveEnd(request);
@@ -311,6 +330,48 @@ TEST(XmppStream, RefusesAServerThatCannotProveThatItKnowsThePassword)
         EXPECT_FALSE(opened);
         EXPECT_FALSE(server.isBound());
     }
+}
+
+TEST(XmppStream, BelievesAStreamErrorOnlyFromAServerThatHasProvedItsName)
+{
+    struct Case {
+        const char* when;
+        QByteArray Impostor::*word;
+        bool isBelieved;
+    };
+    const SandboxProcess sandbox;
+    for (const Case& given : {Case{"in place of the features", &Impostor::beforeTls, false},
+                              Case{"after the word to start TLS", &Impostor::afterProceed, false},
+                              Case{"over TLS, in place of the binding", &Impostor::insteadOfBinding, true}}) {
+        SCOPED_TRACE(given.when);
+        Impostor server(sandbox, Impostor::Tls::Offered);
+        server.*given.word = signedInElsewhere;
+        bool opened = false;
+        std::optional<XmppStream::End> end;
+        XmppStream::open({server.address(), "1001@members.localhost", "secret", sandbox.settings().caFile},
+                         {.opened = {&server, [&](const QString&) { opened = true; }},
+                          .ended = {&server, [&](XmppStream::End how) { end = how; }}});
+        ASSERT_TRUE(Ui::waitUntil([&] { return opened || end.has_value(); }));
+        EXPECT_EQ(end == XmppStream::End::Conflict, given.isBelieved);
+    }
+}
+
+using SignInElsewhere = ChatClientTest;
+
+TEST_F(SignInElsewhere, BeforeTheFirstSuccessIsToldToTheCallerAndEndsTheConnecting)
+{
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.insteadOfBinding = signedInElsewhere;
+    Settings::current().chatServer = server.address();
+    client.connectWithToken(DemoCards::complete.id, token,
+                            {{this, [this] { connection = "connected"; }},
+                             {this, [this] { connection = "token incorrect"; }},
+                             {this, [this] { connection = "signed in elsewhere"; }}});
+    ASSERT_TRUE(Ui::waitUntil([this] { return !connection.isEmpty(); }));
+    EXPECT_EQ(connection, "signed in elsewhere");
+    EXPECT_EQ(client.status(), ConnectionStatus::SignedInElsewhere);
+    Ui::waitForReplies();
+    EXPECT_EQ(server.connections, 1);
 }
 
 using HostileStanza = ChatClientTest;

@@ -34,6 +34,12 @@ void Relay::hangOpenConnections()
         client->setProperty(hungProperty, true);
 }
 
+void Relay::impersonateServer(const QByteArray& bytes, int connections)
+{
+    m_impersonation = bytes;
+    m_impersonations = connections;
+}
+
 void Relay::accept()
 {
     QTcpSocket* client = m_listener.nextPendingConnection();
@@ -41,6 +47,11 @@ void Relay::accept()
     connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
     if (m_down) {
         client->abort();
+        return;
+    }
+    if (m_impersonations > 0) {
+        --m_impersonations;
+        impersonate(*client);
         return;
     }
     auto* server = new QTcpSocket(client);
@@ -66,6 +77,15 @@ void Relay::passDown(QTcpSocket& from, QTcpSocket& to)
         cut();
     else if (m_allowance >= 0)
         m_allowance -= bytes.size();
+}
+
+void Relay::impersonate(QTcpSocket& client)
+{
+    connect(&client, &QTcpSocket::readyRead, &client, [&client, bytes = m_impersonation] {
+        client.readAll();
+        client.write(bytes);
+        client.disconnectFromHost();
+    });
 }
 
 bool Relay::passes(const QTcpSocket& client) const

@@ -23,10 +23,15 @@ public:
     /// their server had hung. Later ones pass.
     void hangOpenConnections();
     int connectionsTried() const { return m_connectionsTried; }
+    /// The next connections are answered by the relay itself, as anyone on the path could: each once the
+    /// client has spoken, with the bytes, and then ended.
+    void impersonateServer(const QByteArray& bytes, int connections);
+    int impersonationsLeft() const { return m_impersonations; }
 
 private:
     void accept();
     void passDown(QTcpSocket& from, QTcpSocket& to);
+    void impersonate(QTcpSocket& client);
     bool passes(const QTcpSocket& client) const;
 
     QString m_server;
@@ -34,6 +39,8 @@ private:
     qint64 m_allowance = -1;
     int m_cuts = 0;
     int m_connectionsTried = 0;
+    QByteArray m_impersonation;
+    int m_impersonations = 0;
     bool m_down = false;
     bool m_silent = false;
 };

@@ -1,8 +1,11 @@
 #include "foundation/account/UserModel.h"
 #include "foundation/api/ZQConfig.h"
+#include "platform/chat/Contents.h"
+#include "platform/chat/MessagingClient.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
+#include "platform/xmpp/XmppStream.h"
 #include "shell/AppDelegate.h"
 #include "shell/LoginAndRegistViewController.h"
 #include "shell/MainTabBarController.h"
@@ -48,9 +51,45 @@ protected:
         EXPECT_EQ(lastSignToken(), token);
     }
 
+    /// Whether the server still holds the session of the token.
+    bool keepsTheSession(const QString& token) const
+    {
+        return sandbox.post("/1.0/user/info", {{"userId", DemoCards::complete.id}, {"token", token}})["code"]
+               == "0";
+    }
+
+    /// Has the butler say the text, and moves the paused clock on a second at a time until it is stored.
+    /// Returns the clock's time that passed meanwhile. A connection takes real time, in which the clock
+    /// stands still.
+    Clock::Duration timeUntilTheButlerIsHeard(const QString& text)
+    {
+        const auto isConnecting = [] { return !qApp->findChildren<XmppStream*>().isEmpty(); };
+        staff.say(text);
+        const auto isHeard = [&] {
+            const auto latest = MessagingClient::shared().latestMessages("b1", 1);
+            const auto* content = latest.isEmpty() ? nullptr : latest[0].contentAs<TextContent>();
+            return content && content->text == text;
+        };
+        Clock::Duration passed{};
+        EXPECT_TRUE(Ui::waitUntil([&] {
+            if (!isHeard() && !isConnecting() && passed < 5min) {
+                Clock::advance(1s);
+                passed += 1s;
+            }
+            return isHeard() || passed >= 5min;
+        }));
+        return passed;
+    }
+
     Relay api{QUrl(sandbox.settings().baseURL).authority()};
     Relay chat{sandbox.settings().chatServer};
 };
+
+/// What anyone on the path to the chat server can say before the server has proved its certificate.
+const QByteArray forgedSignInElsewhere =
+    "<?xml version='1.0'?><stream:stream xmlns='jabber:client' "
+    "xmlns:stream='http://etherx.jabber.org/streams' version='1.0'><stream:error><conflict "
+    "xmlns='urn:ietf:params:xml:ns:xmpp-streams'/></stream:error></stream:stream>";
 
 TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceTheServersAreBack)
 {
@@ -115,6 +154,30 @@ TEST_F(Outage, BehindANetworksLoginPageTheStoredTokenWaitsForTheRealServers)
     ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().idMine.isEmpty(); }));
     EXPECT_TRUE(showsTheTabs());
     EXPECT_EQ(lastSignToken(), token);
+}
+
+TEST_F(Outage, ASignInElsewhereForgedBeforeTlsSignsNobodyOutOnTheFirstConnectionNorOnALaterOne)
+{
+    storeSession();
+    const QString token = lastSignToken();
+    chat.impersonateServer(forgedSignInElsewhere, 2);
+    launch();
+    ASSERT_TRUE(Ui::waitUntil([&] { return chat.impersonationsLeft() == 0; }));
+    Clock::setPaused(true);
+    EXPECT_LE(timeUntilTheButlerIsHeard("第一次连上"), 100s);
+    EXPECT_FALSE(UserModel::shareManager().idMine.isEmpty());
+
+    chat.impersonateServer(forgedSignInElsewhere, 2);
+    chat.cut();
+    ASSERT_TRUE(Ui::waitUntil([&] {
+        if (qApp->findChildren<XmppStream*>().isEmpty())
+            Clock::advance(100ms);
+        return chat.impersonationsLeft() == 0;
+    }));
+    EXPECT_LE(timeUntilTheButlerIsHeard("又连上了"), 100s);
+    EXPECT_TRUE(showsTheTabs());
+    EXPECT_EQ(lastSignToken(), token);
+    EXPECT_TRUE(keepsTheSession(token)) << "The session was ended at the server";
 }
 
 TEST_F(Outage, AServerThatRefusesTheStoredTokenSignsTheMemberOut)

@@ -80,8 +80,10 @@ void connectMessaging(const UserModel& member)
     };
     MessagingClient& client = MessagingClient::shared();
     client.initWithAppKey(ZQConfig::RCIMAppKey());
-    client.connectWithToken(member.id, member.token,
-                            {{session(), UserModel::imConnectSuccess}, {session(), refused}});
+    // A sign-in elsewhere before the first success fails the connection; later the chat manager hears of it.
+    client.connectWithToken(
+        member.id, member.token,
+        {{session(), UserModel::imConnectSuccess}, {session(), refused}, {session(), refused}});
 }
 
 /// The member's data, when it names a member and a session. A token or an id that arrives as a list or an

@@ -21,6 +21,8 @@ struct ConnectCallbacks {
     Callback<const QString&> success;
     /// The token was refused, at first or when the connection was made again.
     Callback<> tokenIncorrect;
+    /// The user signed in on another device before the first success; later the status handler hears of it.
+    Callback<> signedInElsewhere;
 };
 
 struct SendCallbacks {

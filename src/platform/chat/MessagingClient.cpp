@@ -172,6 +172,8 @@ void MessagingClient::handleEnd(XmppStream::End end)
     endSession(end == Conflict ? ConnectionStatus::SignedInElsewhere : ConnectionStatus::SignedOut);
     if (end == PasswordRefused)
         callbacks.tokenIncorrect();
+    else if (end == Conflict && callbacks.success)
+        callbacks.signedInElsewhere();
 }
 
 void MessagingClient::handleReplacedStore()

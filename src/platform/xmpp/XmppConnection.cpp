@@ -120,7 +120,9 @@ void XmppConnection::read()
 void XmppConnection::handle(const XmlElement& stanza)
 {
     if (isIn(stanza, "error", streamNamespace)) {
-        const bool isConflict = bool(stanza.child("conflict", streamErrorNamespace));
+        // Before the server has proved its certificate, anyone on the path could have said it.
+        const bool isConflict =
+            m_socket.isEncrypted() && bool(stanza.child("conflict", streamErrorNamespace));
         end(isConflict ? XmppStream::End::Conflict : XmppStream::End::Dropped);
     } else if (m_step == Step::Open) {
         m_events.received(stanza);
