@@ -374,6 +374,30 @@ TEST_F(SignInElsewhere, BeforeTheFirstSuccessIsToldToTheCallerAndEndsTheConnecti
     EXPECT_EQ(server.connections, 1);
 }
 
+using Binding = ChatClientTest;
+
+TEST_F(Binding, ToAnotherMembersAddressMakesNothingOfTheirsAndToTheMembersOwnIsTaken)
+{
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    server.boundAddress = "1002@members.localhost/phone";
+    server.archive = [](const QByteArray& queryId) {
+        return Impostor::archived(queryId, "a1",
+                                  chat("theirs", "b1@staff.localhost", "1002@members.localhost", "给1002的"));
+    };
+    Settings::current().chatServer = server.address();
+    startConnecting();
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.connections >= 3; }));
+    EXPECT_EQ(connection, "");
+    const QString theirs = MessagingClient::storePath(Settings::current().RCIMAppKey, "1002");
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(theirs).path()));
+    EXPECT_EQ(server.archiveQueries, 0);
+
+    server.boundAddress = "1001@MEMBERS.localhost/4f9c";
+    ASSERT_TRUE(Ui::waitUntil([this] { return !connection.isEmpty(); }));
+    EXPECT_EQ(connection, "connected as 1001");
+    EXPECT_TRUE(announced.isEmpty());
+}
+
 using HostileStanza = ChatClientTest;
 
 TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneArrivesWhole)

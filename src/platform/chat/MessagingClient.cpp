@@ -159,8 +159,7 @@ bool MessagingClient::deleteMessages(const QList<qint64>& messageIds)
 
 void MessagingClient::handleOpened()
 {
-    m_userId = m_link.self().node;
-    m_store.open(storePath(m_appKey, m_userId));
+    // The stream has checked that the server bound this user, whose store is open already.
     setStatus(ConnectionStatus::Connected);
     std::exchange(m_connectCallbacks.success, {})(QString(m_userId));
 }

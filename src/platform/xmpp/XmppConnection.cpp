@@ -210,7 +210,8 @@ void XmppConnection::handleSignedIn(const QByteArray& outcome)
 void XmppConnection::handleBound(const XmlElement& reply)
 {
     const QString address = reply.child("bind", bindNamespace).child("jid").text;
-    if (reply["type"] != "result" || address.isEmpty())
+    // Under another member's address, this member's messages would be kept and shown as theirs.
+    if (reply["type"] != "result" || !(Jid::parse(address) == Jid::parse(m_account.address)))
         return end(XmppStream::End::Dropped);
     m_step = Step::Open;
     m_events.opened(address);
