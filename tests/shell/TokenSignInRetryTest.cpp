@@ -7,6 +7,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/LoginAndRegistViewController.h"
 #include "support/AppTest.h"
+#include "support/WebPages.h"
 
 #include <algorithm>
 
@@ -29,13 +30,20 @@ public:
         UserDefaults::setValue(DefaultsKey::firstRun, true);
         UserDefaults::setValue(DefaultsKey::signToken, "stored");
         UserDefaults::setValue(DefaultsKey::userId, "1001");
-        server.on(tokenSignIn, [](const Exchange& exchange) {
-            exchange.respond("<html><body>系统维护中</body></html>", 503, "text/html");
-        });
+        server.on(tokenSignIn, underMaintenance);
+    }
+
+    void SetUp() override
+    {
         Clock::setPaused(true);
         launch();
         server.waitForRequest(tokenSignIn);
         Ui::waitForReplies();
+    }
+
+    static void underMaintenance(const Exchange& exchange)
+    {
+        exchange.respond("<html><body>系统维护中</body></html>", 503, "text/html");
     }
 
     qsizetype tries() const { return server.requests(tokenSignIn).size(); }
@@ -90,6 +98,29 @@ TEST_F(TokenRetry, TriesAgainAtWaitsThatGrowFromAFewSecondsToAMinuteAndShowsNoth
     ASSERT_TRUE(Ui::waitUntil([] { return UserModel::shareManager().cardNum == "88880001"; }));
     advance(5min);
     EXPECT_EQ(tries(), before + 1);
+}
+
+/// The privileges tab, whose page the same front answers.
+class PrivilegesPage : public TokenRetry {
+protected:
+    PrivilegesPage()
+    {
+        usesWebEngine = true;
+        server.on(path, underMaintenance);
+    }
+
+    static constexpr auto path = "/1.0/build/privilege.html";
+};
+
+TEST_F(PrivilegesPage, ThatFailedInTheOutageComesByItselfOnceTheServersAreBack)
+{
+    Ui::find("webRetry");
+    servePage(server, path, "<title>特权</title>privileges");
+    server.succeed(tokenSignIn, memberData());
+    advance(60s + step, [] { return !UserModel::shareManager().token.isEmpty(); });
+    ASSERT_TRUE(waitForPageText(visibleWebView(), "privileges"));
+    EXPECT_EQ(server.requests(path).last().form()["token"], "token-1");
+    EXPECT_FALSE(Ui::shows("重新加载"));
 }
 
 struct Ending {
