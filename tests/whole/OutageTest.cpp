@@ -3,7 +3,9 @@
 #include "platform/chat/Contents.h"
 #include "platform/chat/MessagingClient.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/net/Http.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TextView.h"
 #include "platform/xmpp/XmppStream.h"
 #include "shell/AppDelegate.h"
@@ -128,6 +130,38 @@ TEST_F(Outage, NeverSendsTheMemberToTheSignInScreenAndTheStoredTokenSignsInOnceT
     staff.say("欢迎回来");
     expectTranscript({">网好了", "欢迎回来"});
     EXPECT_EQ(lastSignToken(), token);
+}
+
+TEST_F(Outage, AStartThroughAMaintenanceWindowSignsInByItselfOnceTheServersAreBack)
+{
+    storeSession();
+    api.setDown(true);
+    chat.setDown(true);
+    Clock::setPaused(true);
+    const Clock::Duration started = Clock::elapsed();
+    launch();
+
+    // Nothing is done in the application. The clock stands still while a request is under way, as it takes
+    // only real time.
+    const auto signedIn = [] { return UserModel::shareManager().cardNum == DemoCards::complete.number; };
+    while (!signedIn() && Clock::elapsed() - started <= 90s) {
+        ASSERT_TRUE(Ui::waitUntil([] { return Http::pendingCount() == 0; }));
+        if (Clock::elapsed() - started >= 10s) {
+            api.setDown(false);
+            chat.setDown(false);
+        }
+        Clock::advance(250ms);
+    }
+    ASSERT_TRUE(signedIn()) << "No sign-in within 90 s of the start";
+    EXPECT_TRUE(showsTheTabs());
+
+    Clock::setPaused(false);
+    ASSERT_TRUE(Ui::waitUntil([] { return !UserModel::shareManager().idMine.isEmpty(); }));
+    staff.say("维护结束了，欢迎回来");
+    const TabBar* tabs = AppDelegate::shared()->mainTabBar()->tabBar();
+    ASSERT_TRUE(Ui::waitUntil([&] { return tabs->badgeValue(1) == "1"; }));
+    openChat();
+    expectTranscript({"维护结束了，欢迎回来"});
 }
 
 TEST_F(Outage, BehindANetworksLoginPageTheStoredTokenWaitsForTheRealServers)

@@ -89,7 +89,9 @@ public:
     static HttpTask* loginByPswAndCode(const QString& cardNum, const QString& psw, const ApiSuccess& success,
                                        const QString& aCode, const ApiFailure& failure);
     /// A refusal forgets the stored token, and a reply that names no member signs out. When the server cannot
-    /// be reached, the token is kept for `retryLoginByToken`, which also follows the network's return.
+    /// be reached, the token is kept, and until a server answers the sign-in is tried again by itself: after
+    /// a wait that grows from a few seconds to a minute, at the network's return and by `retryLoginByToken`.
+    /// Those that it makes by itself show the member no spinner and no failure.
     static HttpTask* loginByToken(const ApiSuccess& success, const ApiFailure& failure);
     /// Signs in by the stored token again, unless a member is signed in or a sign-in by token is under way.
     static void retryLoginByToken();

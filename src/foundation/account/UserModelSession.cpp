@@ -7,9 +7,11 @@
 #include "foundation/util/SharedValues.h"
 #include "platform/chat/MessagingClient.h"
 #include "platform/chat/PushClient.h"
+#include "platform/core/BackOff.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/Timer.h"
 #include "platform/core/UserDefaults.h"
 #include "platform/net/HttpTask.h"
 #include "platform/net/Reachability.h"
@@ -19,8 +21,15 @@
 
 namespace {
 
+/// After each failure to reach a server, the sign-in by the stored token waits a few seconds at first and at
+/// most a minute before it tries again by itself.
+constexpr Clock::Duration firstTokenRetry = 4s;
+constexpr Clock::Duration longestTokenRetry = 60s;
+
 QPointer<QObject> currentSession;
 QPointer<HttpTask> tokenSignIn; ///< The sign-in by the stored token that is under way.
+Timer tokenRetry;
+int tokenSignInFailures = 0; ///< In a row, for want of a server.
 
 /// The receiver of a session's late answers. A sign-out destroys it, so none of them revives the session.
 QObject* session()
@@ -36,7 +45,7 @@ void endSession()
 }
 
 HttpTask* requestSignIn(const QString& path, const ApiParameters& parameters, const ApiSuccess& success,
-                        const ApiFailure& failure)
+                        const ApiFailure& failure, TopModel::Asker asker = TopModel::Asker::Member)
 {
     const auto complete = [success, failure](const QJsonObject& reply) {
         if (UserModel::loginSuccess(reply))
@@ -44,12 +53,21 @@ HttpTask* requestSignIn(const QString& path, const ApiParameters& parameters, co
         else
             failure(TopModel::BadEnvelope, QString(""));
     };
-    return TopModel::request(TopModel::Method::Post, parameters, path, {session(), complete}, failure);
+    return TopModel::request(TopModel::Method::Post, parameters, path, {session(), complete}, failure, asker);
 }
 
 QVariantMap credentials(const QString& cardNum, const QString& psw)
 {
     return {{"deviceId", Device::identifierForVendor()}, {"cardNum", cardNum}, {"password", psw}};
+}
+
+HttpTask* signInByToken(const ApiSuccess& success, const ApiFailure& failure, TopModel::Asker asker);
+
+/// Signs in by the stored token again, unless a member is signed in or a sign-in by token is under way.
+void retrySignInByToken(TopModel::Asker asker)
+{
+    if (!tokenSignIn && UserModel::awaitsLoginByToken())
+        signInByToken({}, {}, asker);
 }
 
 /// A token sign-in that failed for want of a server is tried again as soon as there is a network.
@@ -58,19 +76,48 @@ void retryWhenTheNetworkReturns()
     [[maybe_unused]] static const auto watching =
         QObject::connect(&Reachability::shared(), &Reachability::statusChanged, qApp, [] {
             if (Reachability::shared().isReachable())
-                UserModel::retryLoginByToken();
+                retrySignInByToken(TopModel::Asker::Application);
         });
+}
+
+/// Unless the network's return or the member brings the next try first. A sign-out takes the session, and
+/// with it the try.
+void retryAfterBackOff()
+{
+    const auto wait = BackOff::wait(firstTokenRetry, longestTokenRetry, ++tokenSignInFailures);
+    tokenRetry.startOnce(wait, {session(), [] { retrySignInByToken(TopModel::Asker::Application); }});
+}
+
+void stopRetryingSignInByToken()
+{
+    tokenRetry.stop();
+    tokenSignInFailures = 0;
 }
 
 /// What the failure of a sign-in by the stored token says of the session.
 void judgeTokenSignIn(int code)
 {
-    if (TopModel::isTransportFailure(code))
-        return; // The token may still be good.
+    if (TopModel::isTransportFailure(code)) {
+        retryAfterBackOff(); // The token may still be good.
+        return;
+    }
+    stopRetryingSignInByToken();
     if (code >= TopModel::BadCode)
         UserDefaults::remove(DefaultsKey::signToken); // The server has refused it.
     else
         SessionDelegate::shared().loginOutUnexpected("请重新登陆"); // Its reply names no member.
+}
+
+HttpTask* signInByToken(const ApiSuccess& success, const ApiFailure& failure, TopModel::Asker asker)
+{
+    const auto judge = [failure](int code, const QString& text) {
+        failure(code, text);
+        judgeTokenSignIn(code);
+    };
+    retryWhenTheNetworkReturns();
+    tokenSignIn = requestSignIn(apiPathUserTokenLogin, UserModel::unverisalProcess({}), success,
+                                {session(), judge}, asker);
+    return tokenSignIn;
 }
 
 void connectMessaging(const UserModel& member)
@@ -136,19 +183,12 @@ HttpTask* UserModel::loginByPswAndCode(const QString& cardNum, const QString& ps
 
 HttpTask* UserModel::loginByToken(const ApiSuccess& success, const ApiFailure& failure)
 {
-    const auto judge = [failure](int code, const QString& text) {
-        failure(code, text);
-        judgeTokenSignIn(code);
-    };
-    retryWhenTheNetworkReturns();
-    tokenSignIn = requestSignIn(apiPathUserTokenLogin, unverisalProcess({}), success, {session(), judge});
-    return tokenSignIn;
+    return signInByToken(success, failure, Asker::Member);
 }
 
 void UserModel::retryLoginByToken()
 {
-    if (!tokenSignIn && awaitsLoginByToken())
-        loginByToken({}, {});
+    retrySignInByToken(Asker::Member);
 }
 
 bool UserModel::awaitsLoginByToken()
@@ -164,6 +204,7 @@ bool UserModel::loginSuccess(const QJsonValue& reply)
         return false;
     }
     endSession();
+    stopRetryingSignInByToken();
     makeCurrent(*member);
     claimUnreadCounts(member->id);
     SessionDelegate::shared().adoptButlers(member->toUserIds);
@@ -190,6 +231,7 @@ void UserModel::loginOut()
     // Signed out already, as when the server refuses the sign-out itself, a new sign-in may be under way.
     if (!shareManager().token.isEmpty() || !lastSignToken().isEmpty())
         endSession();
+    stopRetryingSignInByToken();
     SessionDelegate::shared().stopMessaging();
     loginFail();
     if (!shareManager().token.isEmpty())

@@ -34,8 +34,16 @@ struct Exchange {
     QString token; ///< Empty when the request carried no session.
     ApiSuccess success;
     ApiFailure failure;
+    TopModel::Asker asker = TopModel::Asker::Member;
 
     void fail(int code) const { failure(code, QString("")); }
+    bool isShown() const { return asker == TopModel::Asker::Member; }
+    /// Of a reply that is not the server's answer.
+    void showTransportFailure(const QString& text) const
+    {
+        if (isShown())
+            StatusOverlay::showError(text);
+    }
 };
 
 QString firstKnown(const QString& current, const QString& stored)
@@ -167,7 +175,7 @@ void handleBody(const Exchange& exchange, const QByteArray& body)
         printLog(error.errorString());
     } else if (document.isNull()) {
         // Not the server's answer: a network's own login page, or a reply that broke off.
-        StatusOverlay::showError("网络异常");
+        exchange.showTransportFailure("网络异常");
         printLog(error.errorString());
         exchange.fail(TopModel::NoResponse);
     }
@@ -175,16 +183,17 @@ void handleBody(const Exchange& exchange, const QByteArray& body)
 
 void handleResponse(const Exchange& exchange, const HttpReply& reply)
 {
-    Clock::post({qApp, stopActivityIndicator});
+    if (exchange.isShown())
+        Clock::post({qApp, stopActivityIndicator});
     if (reply.status != 200) {
-        StatusOverlay::showError("网络异常");
+        exchange.showTransportFailure("网络异常");
         printLog(reply.status == 0 ? "nil" : QString("HTTP %1").arg(reply.status));
         printLog(reply.error.isEmpty() ? "nil" : reply.error);
         exchange.fail(TopModel::NoResponse);
     } else if (!reply.body) {
         printLog("无数据返回");
         if (!reply.error.isEmpty())
-            StatusOverlay::showError("请求错误");
+            exchange.showTransportFailure("请求错误");
         exchange.fail(TopModel::NoBody);
     } else {
         handleBody(exchange, *reply.body);
@@ -204,13 +213,14 @@ ApiParameters TopModel::specialProcess(const QVariantMap& parameters)
 }
 
 HttpTask* TopModel::request(Method method, const ApiParameters& parameters, const QString& path,
-                            const ApiSuccess& success, const ApiFailure& failure)
+                            const ApiSuccess& success, const ApiFailure& failure, Asker asker)
 {
     printLog(path);
-    Clock::post({qApp, showActivityIndicator});
+    if (asker == Asker::Member)
+        Clock::post({qApp, showActivityIndicator});
     const QUrl url(ZQConfig::baseURL()
                    + (path == apiPathCardCreateCharge ? cardChargeVersionPath : apiVersionPath) + path);
-    const Exchange exchange{parameters.value("token"), success, failure};
+    const Exchange exchange{parameters.value("token"), success, failure, asker};
     return Http::send(Http::formRequest(method == Method::Get ? "GET" : "POST", url, parameters),
                       {qApp, std::bind_front(handleResponse, exchange)});
 }

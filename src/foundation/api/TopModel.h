@@ -22,6 +22,9 @@ class TopModel {
 public:
     enum class Method { Get, Post };
     enum Failure { BadCode = 0, NoResponse = -1, NoBody = -2, BadEnvelope = -3, BadJson = -5 };
+    /// Who wants the request. One that the application sends of its own accord shows neither the spinner nor
+    /// a failure to reach the server, since the member is waiting for nothing; a refusal shows all the same.
+    enum class Asker { Member, Application };
 
     /// The codes that force a sign-out.
     static constexpr std::array SpecailCodes{1018, 1013, 1002, 1014, 1006};
@@ -34,7 +37,8 @@ public:
     /// Sends prepared parameters and later calls one of the callbacks. It calls neither for a code that
     /// forces a sign-out or for a reply that is a JSON array.
     static HttpTask* request(Method method, const ApiParameters& parameters, const QString& path,
-                             const ApiSuccess& success, const ApiFailure& failure);
+                             const ApiSuccess& success, const ApiFailure& failure,
+                             Asker asker = Asker::Member);
     /// The usual call: a POST of the parameters with the session's.
     static HttpTask* post(const QString& path, const ApiParameters& parameters, const ApiSuccess& success,
                           const ApiFailure& failure);

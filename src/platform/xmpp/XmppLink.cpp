@@ -1,10 +1,7 @@
 #include "platform/xmpp/XmppLink.h"
 
+#include "platform/core/BackOff.h"
 #include "platform/net/Reachability.h"
-
-#include <QRandomGenerator>
-
-#include <algorithm>
 
 namespace {
 
@@ -18,15 +15,7 @@ constexpr Clock::Duration goodConnection = 60s;
 constexpr Clock::Duration shortestWait = 250ms;
 // Against a server that ends every stream at once, the waits are at the least 125 ms, 250 ms, … 32 s, 32 s:
 // eleven sign-ins in two minutes, however they fall. Doubling only up to 32 s would allow fourteen.
-constexpr int mostDoublings = 8; // 64 seconds
-
-/// Spread at random, so that the clients of a restarted server do not all come back at once.
-Clock::Duration backOff(int failures)
-{
-    const auto longest = shortestWait * (1 << std::min(failures, mostDoublings));
-    return Clock::Duration(
-        QRandomGenerator::global()->bounded(int(longest.count() / 2), int(longest.count())));
-}
+constexpr Clock::Duration longestWait = 64s;
 
 } // namespace
 
@@ -132,7 +121,7 @@ void XmppLink::handleEnd(XmppStream::End end)
     if (m_open && Clock::elapsed() - m_openedAt >= goodConnection)
         m_failures = 0;
     closeStream();
-    m_retry.startOnce(backOff(m_failures++), {this, &XmppLink::attempt});
+    m_retry.startOnce(BackOff::wait(shortestWait, longestWait, ++m_failures), {this, &XmppLink::attempt});
     emit dropped();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/util/HelpCommon.h"
 #include "foundation/widgets/UIColorZQ.h"
 #include "platform/core/Files.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/NavigationController.h"
@@ -72,6 +73,17 @@ void WebViewController::viewDidLoad()
         url = programmePage("privilege.html");
     setBackgroundColor(UIColorZQ::BackGroundColor());
     startLoad();
+    // A start in an outage shows the tabs before a server has answered; their pages come with the sign-in.
+    NotificationCenter::observe(NotificationSignedIn, this, [this] {
+        if (missesProgrammePage())
+            startLoad();
+    });
+}
+
+bool WebViewController::missesProgrammePage() const
+{
+    const bool missing = m_hasFailed || (m_showsErrorPage && Reachability::shared().isReachable());
+    return missing && url && programmeOrigins().contains(webOrigin(*url));
 }
 
 void WebViewController::resizeEvent(QResizeEvent*)
@@ -96,7 +108,7 @@ void WebViewController::createWebView()
         m_wvShow->hide();
         m_wvShow->deleteLater();
     }
-    m_alreadyErroPage = m_showsErrorPage = false;
+    m_alreadyErroPage = m_showsErrorPage = m_hasFailed = false;
     m_wvShow = new WebView(this);
     m_wvShow->setGeometry(rect());
     m_wvShow->setBackgroundColor(UIColorZQ::ColorNav());
@@ -106,7 +118,10 @@ void WebViewController::createWebView()
     connect(m_wvShow, &WebView::loadFinished, this, &WebViewController::webViewDidFinishLoad);
     connect(m_wvShow, &WebView::scriptException, this,
             [](const QString& text) { printLog("exception @" + text); });
-    connect(m_wvShow, &WebView::loadFailed, this, &WebViewController::offerWayOut);
+    connect(m_wvShow, &WebView::loadFailed, this, [this] {
+        m_hasFailed = true;
+        offerWayOut();
+    });
     m_bridge->bind(*m_wvShow);
     m_wvShow->show();
 }
@@ -152,6 +167,7 @@ void WebViewController::offerWayOut()
 
 void WebViewController::webViewDidFinishLoad(const QString& documentTitle)
 {
+    m_hasFailed = false;
     if (!documentTitle.isEmpty())
         setTitle(documentTitle);
     StatusOverlay::dismiss();

@@ -49,6 +49,8 @@ private:
     void load(const QUrl& address);
     bool shouldStartLoad(const QUrl& address);
     void showErrorPage();
+    /// Whether the programme's page has not come, for want of a server or of a network that is back now.
+    bool missesProgrammePage() const;
     /// The purchase page hides the bar and closes itself, which a page that has not come cannot do.
     void offerWayOut();
     void webViewDidStartLoad() { alreadyInsideNativeToJs = true; }
@@ -59,4 +61,5 @@ private:
     WebView* m_wvShow = nullptr;
     bool m_alreadyErroPage = false; ///< The error page has been asked for and has yet to pass the gate.
     bool m_showsErrorPage = false;
+    bool m_hasFailed = false; ///< The last load failed.
 };
