@@ -1,0 +1,299 @@
+#include "platform/xmpp/TagFilter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Real stanzas carry at most a dozen attributes on a tag and a few namespaces in scope. At these bounds a tag
+// costs the reader no more than half again what ordinary markup of its size does; past them, attributes or
+// namespaces cost it the square of their number.
+constexpr int mostAttributes = 64;
+constexpr int mostDeclarations = 64;
+// The reader cannot read a name of more than 4096 characters, and would end the stream at it each time the
+// stanza came again from the archive.
+constexpr qsizetype longestName = 1024;
+constexpr qsizetype longestTag = 64 * 1024;
+
+constexpr QByteArrayView cdataStart = "<![CDATA[";
+constexpr QByteArrayView declarationPrefix = "xmlns:";
+
+bool isSpace(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+bool startsName(char byte)
+{
+    const auto code = uchar(byte);
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '_' || code == ':'
+           || code >= 0x80;
+}
+
+/// How many of `closer` end the bytes, counting on into the `before` that came before them when all do.
+int closersAtEnd(QByteArrayView bytes, char closer, int before)
+{
+    const auto last =
+        std::find_if(bytes.rbegin(), bytes.rend(), [closer](char byte) { return byte != closer; });
+    const auto count = int(std::min<qsizetype>(last - bytes.rbegin(), 2));
+    return last == bytes.rend() ? std::min(count + before, 2) : count;
+}
+
+} // namespace
+
+void TagFilter::restart()
+{
+    *this = {};
+}
+
+QByteArray TagFilter::pass(QByteArrayView bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        switch (m_state) {
+        case State::Text:
+            at = readText(bytes, at, out);
+            break;
+        case State::Quoted:
+            at = readQuoted(bytes, at, out);
+            break;
+        case State::CData:
+            at = passUntilClosed(bytes, at, ']', 2, out);
+            break;
+        case State::Instruction:
+            at = passUntilClosed(bytes, at, '?', 1, out);
+            break;
+        case State::Refused:
+            out += bytes.sliced(at);
+            at = bytes.size();
+            break;
+        default:
+            readMarkup(bytes[at++], out);
+        }
+    }
+    return out;
+}
+
+qsizetype TagFilter::readText(QByteArrayView bytes, qsizetype at, QByteArray& out)
+{
+    const qsizetype markup = bytes.indexOf('<', at);
+    if (markup < 0) {
+        out += bytes.sliced(at);
+        return bytes.size();
+    }
+    out += bytes.sliced(at, markup - at);
+    m_state = State::Markup;
+    m_held = "<";
+    m_isReplaced = false;
+    return markup + 1;
+}
+
+void TagFilter::readMarkup(char byte, QByteArray& out)
+{
+    switch (m_state) {
+    case State::Markup:
+        return startMarkup(byte, out);
+    case State::StartTag:
+        return readStartTag(byte, out);
+    case State::EndTag:
+        return readEndTag(byte, out);
+    default:
+        return readDeclaration(byte, out);
+    }
+}
+
+void TagFilter::startMarkup(char byte, QByteArray& out)
+{
+    m_held += byte;
+    if (byte == '/') {
+        m_state = State::EndTag;
+        m_isReplaced = isStandingIn() && m_depth >= m_standInDepth;
+    } else if (byte == '!') {
+        m_state = State::Declaration;
+    } else if (byte == '?') {
+        m_state = State::Instruction;
+        m_closers = 0;
+        out += m_held;
+        m_held.resize(0);
+    } else if (startsName(byte)) {
+        m_state = State::StartTag;
+        m_isReplaced = isStandingIn();
+        m_length = 2;
+        m_nameLength = m_matched = 0;
+        m_attributes = m_declarations = 0;
+        m_isDeclaration = m_isEmpty = false;
+        readName(byte);
+    } else {
+        refuse(out);
+    }
+}
+
+void TagFilter::readStartTag(char byte, QByteArray& out)
+{
+    hold(QByteArrayView(&byte, 1));
+    ++m_length;
+    if (byte == '>')
+        return openElement(out);
+    if (byte == '<')
+        return refuse(out);
+    m_isEmpty = byte == '/';
+    if (byte == '\'' || byte == '"') {
+        endName();
+        m_quote = byte;
+        m_state = State::Quoted;
+    } else if (byte == '=') {
+        endName();
+        ++m_attributes;
+        m_declarations += int(std::exchange(m_isDeclaration, false));
+    } else if (isSpace(byte) || byte == '/') {
+        endName();
+    } else {
+        readName(byte);
+    }
+    checkBounds();
+}
+
+qsizetype TagFilter::readQuoted(QByteArrayView bytes, qsizetype at, QByteArray& out)
+{
+    const qsizetype quote = bytes.indexOf(m_quote, at);
+    const qsizetype end = quote < 0 ? bytes.size() : quote + 1;
+    const QByteArrayView value = bytes.sliced(at, end - at);
+    hold(value);
+    if (value.contains('<')) {
+        refuse(out);
+        return end;
+    }
+    m_length += value.size();
+    if (quote >= 0)
+        m_state = State::StartTag;
+    checkBounds();
+    return end;
+}
+
+void TagFilter::readEndTag(char byte, QByteArray& out)
+{
+    hold(QByteArrayView(&byte, 1));
+    if (byte == '<')
+        return refuse(out);
+    if (byte != '>')
+        return;
+    out += m_isReplaced ? QByteArrayView("</x>") : QByteArrayView(m_held);
+    m_held.resize(0);
+    m_state = State::Text;
+    closeElement();
+}
+
+void TagFilter::readDeclaration(char byte, QByteArray& out)
+{
+    m_held += byte;
+    // Anything else after "<!" is a comment or a document type, which the reader refuses.
+    if (!cdataStart.startsWith(m_held))
+        return refuse(out);
+    if (m_held.size() == cdataStart.size()) {
+        out += m_held;
+        m_held.resize(0);
+        m_state = State::CData;
+        m_closers = 0;
+    }
+}
+
+qsizetype TagFilter::passUntilClosed(QByteArrayView bytes, qsizetype at, char closer, int closers,
+                                     QByteArray& out)
+{
+    const qsizetype close = bytes.indexOf('>', at);
+    const qsizetype end = close < 0 ? bytes.size() : close;
+    const QByteArrayView before = bytes.sliced(at, end - at);
+    m_closers = closersAtEnd(before, closer, m_closers);
+    if (close < 0) {
+        out += before;
+        return end;
+    }
+    out += bytes.sliced(at, end + 1 - at);
+    if (m_closers >= closers)
+        m_state = State::Text;
+    m_closers = 0;
+    return end + 1;
+}
+
+void TagFilter::hold(QByteArrayView bytes)
+{
+    if (!m_isReplaced)
+        m_held += bytes;
+}
+
+void TagFilter::readName(char byte)
+{
+    if (m_matched == m_nameLength && m_matched < declarationPrefix.size()
+        && byte == declarationPrefix[m_matched])
+        ++m_matched;
+    ++m_nameLength;
+}
+
+void TagFilter::endName()
+{
+    if (m_nameLength == 0)
+        return;
+    const auto prefix = declarationPrefix.size();
+    m_isDeclaration = (m_matched == prefix - 1 && m_nameLength == prefix - 1)
+                      || (m_matched == prefix && m_nameLength > prefix);
+    m_nameLength = m_matched = 0;
+}
+
+void TagFilter::checkBounds()
+{
+    if (m_attributes > mostAttributes || m_inScope + m_declarations > mostDeclarations
+        || m_nameLength > longestName || m_length > longestTag) {
+        m_isReplaced = true;
+        m_held = {};
+    }
+}
+
+void TagFilter::openElement(QByteArray& out)
+{
+    ++m_depth;
+    if (!m_isReplaced) {
+        out += m_held;
+        if (m_declarations > 0) {
+            m_scopes.emplace_back(m_depth, m_declarations);
+            m_inScope += m_declarations;
+        }
+    } else if (isStandingIn()) {
+        out += "<x";
+        m_standInDepth = std::min(m_standInDepth, m_depth);
+    } else {
+        out += QByteArray("<x xmlns='") + passedOver + '\'';
+        m_standInDepth = m_depth;
+    }
+    if (m_isReplaced)
+        out += m_isEmpty ? "/>" : ">";
+    m_held.resize(0);
+    m_state = State::Text;
+    if (m_isEmpty)
+        closeElement();
+}
+
+void TagFilter::closeElement()
+{
+    if (m_depth == 0) // The reader refuses an end tag that closes nothing.
+        return;
+    if (!m_scopes.empty() && m_scopes.back().first == m_depth) {
+        m_inScope -= m_scopes.back().second;
+        m_scopes.pop_back();
+    }
+    --m_depth;
+    if (m_depth <= 1)
+        m_standInDepth = 0;
+}
+
+bool TagFilter::isStandingIn() const
+{
+    return m_standInDepth > 0;
+}
+
+void TagFilter::refuse(QByteArray& out)
+{
+    // A tag that is being replaced is no longer held, and "<<" is refused as surely as the tag would be.
+    out += m_isReplaced ? QByteArrayView("<<") : QByteArrayView(m_held);
+    m_held.resize(0);
+    m_state = State::Refused;
+}
