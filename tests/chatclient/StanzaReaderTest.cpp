@@ -84,7 +84,8 @@ TEST(StanzaReader, PassesOverAStanzaWithATagThatWouldCostMoreThanItsSizeAndReads
         SCOPED_TRACE(description);
         const QByteArray stream = streamHeader + QByteArray("<message><body>太多的</body>") + tag
                                   + "</message><message><body>下一条</body></message>";
-        EXPECT_EQ(read(stream, 64 * 1024), QStringList{"message:下一条"});
+        for (const qsizetype piece : {64 * 1024, 1000, 7})
+            EXPECT_EQ(read(stream, piece), QStringList{"message:下一条"}) << "in pieces of " << piece;
     }
     const QByteArray asStanza =
         streamHeader + tagWith(100, plainName, "message") + "<message><body>下一条</body></message>";

@@ -54,8 +54,14 @@ QByteArray TagFilter::pass(QByteArrayView bytes)
         case State::Text:
             at = readText(bytes, at, out);
             break;
+        case State::StartTag:
+            at = readStartTag(bytes, at, out);
+            break;
         case State::Quoted:
             at = readQuoted(bytes, at, out);
+            break;
+        case State::EndTag:
+            at = readEndTag(bytes, at, out);
             break;
         case State::CData:
             at = passUntilClosed(bytes, at, ']', 2, out);
@@ -67,8 +73,11 @@ QByteArray TagFilter::pass(QByteArrayView bytes)
             out += bytes.sliced(at);
             at = bytes.size();
             break;
-        default:
-            readMarkup(bytes[at++], out);
+        case State::Markup:
+            startMarkup(bytes[at++], out);
+            break;
+        case State::Declaration:
+            readDeclaration(bytes[at++], out);
         }
     }
     return out;
@@ -88,20 +97,6 @@ qsizetype TagFilter::readText(QByteArrayView bytes, qsizetype at, QByteArray& ou
     return markup + 1;
 }
 
-void TagFilter::readMarkup(char byte, QByteArray& out)
-{
-    switch (m_state) {
-    case State::Markup:
-        return startMarkup(byte, out);
-    case State::StartTag:
-        return readStartTag(byte, out);
-    case State::EndTag:
-        return readEndTag(byte, out);
-    default:
-        return readDeclaration(byte, out);
-    }
-}
-
 void TagFilter::startMarkup(char byte, QByteArray& out)
 {
     m_held += byte;
@@ -119,7 +114,7 @@ void TagFilter::startMarkup(char byte, QByteArray& out)
         m_state = State::StartTag;
         m_isReplaced = isStandingIn();
         m_length = 2;
-        m_nameLength = m_matched = 0;
+        m_nameLength = m_longestName = m_matched = 0;
         m_attributes = m_declarations = 0;
         m_isDeclaration = m_isEmpty = false;
         readName(byte);
@@ -128,59 +123,78 @@ void TagFilter::startMarkup(char byte, QByteArray& out)
     }
 }
 
-void TagFilter::readStartTag(char byte, QByteArray& out)
+qsizetype TagFilter::readStartTag(QByteArrayView bytes, qsizetype at, QByteArray& out)
 {
-    hold(QByteArrayView(&byte, 1));
-    ++m_length;
-    if (byte == '>')
-        return openElement(out);
-    if (byte == '<')
-        return refuse(out);
-    m_isEmpty = byte == '/';
-    if (byte == '\'' || byte == '"') {
+    // The bytes up to the next that ends the tag or a name are held back at once.
+    qsizetype end = at;
+    for (; end < bytes.size(); ++end) {
+        const char byte = bytes[end];
+        if (byte == '>' || byte == '<' || byte == '\'' || byte == '"')
+            break;
+        m_isEmpty = byte == '/';
+        if (byte == '=') {
+            endName();
+            ++m_attributes;
+            m_declarations += int(std::exchange(m_isDeclaration, false));
+        } else if (isSpace(byte) || byte == '/') {
+            endName();
+        } else {
+            readName(byte);
+        }
+    }
+    const bool isEnded = end < bytes.size();
+    end += qsizetype(isEnded);
+    hold(bytes.sliced(at, end - at));
+    m_length += end - at;
+    checkBounds();
+    if (!isEnded)
+        return end;
+    if (const char byte = bytes[end - 1]; byte == '>') {
+        openElement(out);
+    } else if (byte == '<') {
+        refuse(out);
+    } else {
         endName();
         m_quote = byte;
+        m_isEmpty = false;
         m_state = State::Quoted;
-    } else if (byte == '=') {
-        endName();
-        ++m_attributes;
-        m_declarations += int(std::exchange(m_isDeclaration, false));
-    } else if (isSpace(byte) || byte == '/') {
-        endName();
-    } else {
-        readName(byte);
     }
-    checkBounds();
+    return end;
 }
 
 qsizetype TagFilter::readQuoted(QByteArrayView bytes, qsizetype at, QByteArray& out)
 {
-    const qsizetype quote = bytes.indexOf(m_quote, at);
-    const qsizetype end = quote < 0 ? bytes.size() : quote + 1;
-    const QByteArrayView value = bytes.sliced(at, end - at);
-    hold(value);
-    if (value.contains('<')) {
-        refuse(out);
+    const qsizetype end = holdThrough(m_quote, bytes, at, out);
+    if (m_state == State::Refused)
         return end;
-    }
-    m_length += value.size();
-    if (quote >= 0)
+    if (bytes[end - 1] == m_quote)
         m_state = State::StartTag;
     checkBounds();
     return end;
 }
 
-void TagFilter::readEndTag(char byte, QByteArray& out)
+qsizetype TagFilter::readEndTag(QByteArrayView bytes, qsizetype at, QByteArray& out)
 {
-    hold(QByteArrayView(&byte, 1));
-    if (byte == '<')
-        return refuse(out);
-    if (byte != '>')
-        return;
+    const qsizetype end = holdThrough('>', bytes, at, out);
+    if (m_state == State::Refused || bytes[end - 1] != '>')
+        return end;
     out += m_isReplaced ? QByteArrayView("</x>") : QByteArrayView(m_held);
     m_held.resize(0);
     m_state = State::Text;
     closeElement();
+    return end;
+}
+
+qsizetype TagFilter::holdThrough(char closer, QByteArrayView bytes, qsizetype at, QByteArray& out)
+{
+    const qsizetype close = bytes.indexOf(closer, at);
+    const qsizetype end = close < 0 ? bytes.size() : close + 1;
+    const QByteArrayView part = bytes.sliced(at, end - at);
+    hold(part);
+    m_length += part.size();
+    if (part.contains('<')) // No tag may hold one.
+        refuse(out);
+    return end;
 }
 
 void TagFilter::readDeclaration(char byte, QByteArray& out)
@@ -236,13 +250,14 @@ void TagFilter::endName()
     const auto prefix = declarationPrefix.size();
     m_isDeclaration = (m_matched == prefix - 1 && m_nameLength == prefix - 1)
                       || (m_matched == prefix && m_nameLength > prefix);
+    m_longestName = std::max(m_longestName, m_nameLength);
     m_nameLength = m_matched = 0;
 }
 
 void TagFilter::checkBounds()
 {
     if (m_attributes > mostAttributes || m_inScope + m_declarations > mostDeclarations
-        || m_nameLength > longestName || m_length > longestTag) {
+        || std::max(m_longestName, m_nameLength) > longestName || m_length > longestTag) {
         m_isReplaced = true;
         m_held = {};
     }

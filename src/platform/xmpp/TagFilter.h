@@ -34,14 +34,15 @@ private:
     };
 
     qsizetype readText(QByteArrayView bytes, qsizetype at, QByteArray& out);
-    void readMarkup(char byte, QByteArray& out);
     void startMarkup(char byte, QByteArray& out);
-    void readStartTag(char byte, QByteArray& out);
+    qsizetype readStartTag(QByteArrayView bytes, qsizetype at, QByteArray& out);
     qsizetype readQuoted(QByteArrayView bytes, qsizetype at, QByteArray& out);
-    void readEndTag(char byte, QByteArray& out);
+    qsizetype readEndTag(QByteArrayView bytes, qsizetype at, QByteArray& out);
     void readDeclaration(char byte, QByteArray& out);
     /// Passes bytes up to the '>' that follows `closers` of `closer`.
     qsizetype passUntilClosed(QByteArrayView bytes, qsizetype at, char closer, int closers, QByteArray& out);
+    /// Holds back the bytes up to the closer and it, or to the end where it has not come.
+    qsizetype holdThrough(char closer, QByteArrayView bytes, qsizetype at, QByteArray& out);
     void hold(QByteArrayView bytes);
     void readName(char byte);
     void endName();
@@ -57,6 +58,7 @@ private:
     // Of the start tag being read:
     qsizetype m_length = 0;
     qsizetype m_nameLength = 0;
+    qsizetype m_longestName = 0;
     qsizetype m_matched = 0; ///< How much of the name being read spells a namespace declaration.
     bool m_isDeclaration = false;
     int m_attributes = 0;
