@@ -115,6 +115,9 @@ TEST(StanzaReader, StillRefusesWhatXmppForbidsInATagThatItPassesOver)
                                   + "</message><message><body>下一条</body></message>";
         EXPECT_EQ(read(stream, 7), QStringList{"unreadable"});
     }
+    const QByteArray declared =
+        "<!DOCTYPE stream:stream [<!ENTITY a 'b'>]>" + QByteArray(streamHeader).mid(21);
+    EXPECT_EQ(read(declared, 7), QStringList{"unreadable"}) << "before anything else";
 }
 
 } // namespace

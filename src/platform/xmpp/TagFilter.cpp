@@ -70,9 +70,7 @@ QByteArray TagFilter::pass(QByteArrayView bytes)
             at = passUntilClosed(bytes, at, '?', 1, out);
             break;
         case State::Refused:
-            out += bytes.sliced(at);
-            at = bytes.size();
-            break;
+            return out;
         case State::Markup:
             startMarkup(bytes[at++], out);
             break;
@@ -307,8 +305,9 @@ bool TagFilter::isStandingIn() const
 
 void TagFilter::refuse(QByteArray& out)
 {
-    // A tag that is being replaced is no longer held, and "<<" is refused as surely as the tag would be.
-    out += m_isReplaced ? QByteArrayView("<<") : QByteArrayView(m_held);
-    m_held.resize(0);
+    // The reader would refuse what has come, perhaps only after reading a whole document type. This it
+    // refuses at once, even where it is all the document, and nothing after it is worth its while.
+    out += "<<<<";
+    m_held = {};
     m_state = State::Refused;
 }

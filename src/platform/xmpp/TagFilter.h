@@ -9,7 +9,8 @@
 /// namespaces in scope, so a tag with many of either costs it far more than its bytes. The filter follows
 /// the tags, and a stanza with a tag past its bounds reaches the reader from that tag on as bare stand-ins
 /// of the same nesting, the first of them in `passedOver`; its text and CDATA pass as they are. A tag is held
-/// back until it ends, so the reader never starts one twice.
+/// back until it ends, so the reader never starts one twice. What the reader would refuse anyway (a comment,
+/// a document type, a tag that is not well-formed) it is spared: it gets "<<<<" instead, and nothing after.
 class TagFilter {
 public:
     /// The namespace of the stand-in that marks a stanza to be passed over.
@@ -30,7 +31,7 @@ private:
         Declaration, ///< After "<!", until it proves to be CDATA or something that the reader refuses.
         CData,
         Instruction, ///< The XML declaration, which the reader judges.
-        Refused,     ///< What follows goes to the reader as it is, for it to refuse.
+        Refused,     ///< The reader is given what it refuses, and nothing more.
     };
 
     qsizetype readText(QByteArrayView bytes, qsizetype at, QByteArray& out);
