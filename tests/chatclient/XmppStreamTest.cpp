@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 constexpr auto saslNamespace = " xmlns='urn:ietf:params:xml:ns:xmpp-sasl'";
@@ -26,6 +28,22 @@ QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& 
     return "<message xmlns='jabber:client' type='chat' id='" + id + "' from='" + from + "' to='" + to
            + "'><content xmlns='urn:silkorbit:chat:1' type='text'>{\"text\":\"" + text + "\"}</content>"
            + more + "</message>";
+}
+
+/// The stanza with `count` attributes more on its own tag: far more than any real one has.
+QByteArray withAttributes(QByteArray stanza, int count)
+{
+    QByteArray attributes;
+    for (int number = 0; number < count; ++number)
+        attributes += " a" + QByteArray::number(number, 36) + "=''";
+    return stanza.insert(stanza.indexOf(' '), attributes);
+}
+
+/// What the process has spent of the processors' time, on all its threads, which a busy machine hardly
+/// changes.
+double processorSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 /// A server that holds the sandbox's certificate. It refuses the password with `refusal`, or takes it, binds
@@ -66,6 +84,11 @@ public:
     void say(const QByteArray& xml) { m_socket->write(xml); }
     bool isBound() const { return m_socket && m_isBound; }
     bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
+    /// Whether the latest connection has handed all that it was given to the network.
+    bool hasSaidAll() const
+    {
+        return m_socket->bytesToWrite() == 0 && m_socket->encryptedBytesToWrite() == 0;
+    }
     /// Ends the stream of the latest connection.
     void hangUp()
     {
@@ -718,6 +741,80 @@ TEST_F(HangingUpServer, IsBackedOffFromUnlessAConnectionStayedUpAMinute)
     server.hangUp();
     advanceToNextAttempt(250ms);
     EXPECT_EQ(streamsUnderWay(), 1);
+}
+
+TEST(XmppStream, EndsWithTheApplicationAtOnceAfterAStanzaOfTwoHundredThousandAttributes)
+{
+    const SandboxProcess sandbox;
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    bool opened = false;
+    bool heardNext = false;
+    const QPointer stream =
+        XmppStream::open({server.address(), "1001@members.localhost", "secret", sandbox.settings().caFile},
+                         {.opened = {&server, [&](const QString&) { opened = true; }},
+                          .received = {&server, [&](const XmlElement&) { heardNext = true; }}});
+    ASSERT_TRUE(Ui::waitUntil([&] { return opened; }));
+    const auto butlerSays = [](const QByteArray& id, const QByteArray& text) {
+        return chat(id, "b1@staff.localhost", "1001@members.localhost", text);
+    };
+    server.say(withAttributes(butlerSays("m1", "属性太多的"), 200'000) + butlerSays("m2", "下一条"));
+    // A stream that is stuck on the tag spends the processor's time on it.
+    const double spent = processorSeconds();
+    ASSERT_TRUE(Ui::waitUntil([&] { return heardNext || processorSeconds() - spent > 1; }));
+    Application::shared().shutDown();
+    EXPECT_TRUE(stream.isNull());
+    EXPECT_TRUE(heardNext);
+}
+
+TEST_F(HostileStanza, OfTwoHundredThousandAttributesFromTheServerIsPassedOverAndTheButlersNextFollows)
+{
+    Impostor server(sandbox, Impostor::Tls::Offered);
+    Settings::current().chatServer = server.address();
+    EXPECT_EQ(connectClient(), "connected as 1001");
+    ASSERT_TRUE(Ui::waitUntil([&] { return server.archiveQueries > 0; }));
+
+    // With the clock standing still, no ping gives the connection up, so the next message comes over it.
+    Clock::setPaused(true);
+    const double spent = processorSeconds();
+    const auto butlerSays = [](const QByteArray& id, const QByteArray& text) {
+        return chat(id, "b1@staff.localhost", "1001@members.localhost", text);
+    };
+    server.say(withAttributes(butlerSays("m1", "属性太多的"), 200'000) + butlerSays("m2", "下一条"));
+    ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
+    EXPECT_LT(processorSeconds() - spent, 10);
+    EXPECT_EQ(textOf(announced[0]), "下一条");
+    EXPECT_EQ(announced.size(), 1);
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(HostileStanza, OfManyAttributesFromAnotherMemberHoldsUpTheButlersNextNoLongerThanItsSize)
+{
+    connectClient();
+    EXPECT_THAT(textsUpToNow(), testing::IsEmpty());
+    const SandboxProcess::Fields other = sandbox.signIn(DemoCards::unbound);
+    QStringList answers;
+    const QPointer stream =
+        XmppStream::open({sandbox.settings().chatServer, "1003@members.localhost/desk", other["token"],
+                          sandbox.settings().caFile},
+                         {.opened = {this, [&](const QString& address) { answers += address; }},
+                          .received = {this, [&](const XmlElement& stanza) { answers += stanza["id"]; }}});
+    ASSERT_TRUE(Ui::waitUntil([&] { return !answers.isEmpty(); }));
+    // Each stays within the server's limit of 256 KiB for what a member sends.
+    QByteArray messages;
+    for (int number = 0; number < 20; ++number) {
+        const QByteArray id = "s" + QByteArray::number(number);
+        messages += withAttributes("<message type='chat' id='" + id
+                                       + "' to='1001@members.localhost'><body>乱发的</body></message>",
+                                   28'000);
+    }
+
+    const double spent = processorSeconds();
+    stream->send(messages
+                 + "<iq type='get' id='sent' to='members.localhost'><ping xmlns='urn:xmpp:ping'/></iq>");
+    ASSERT_TRUE(Ui::waitUntil([&] { return answers.contains("sent"); }));
+    EXPECT_THAT(textsUpToNow(), testing::IsEmpty());
+    EXPECT_LT(processorSeconds() - spent, 5);
+    stream->close();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ constexpr qint64 largestStanza = 16 * 1024 * 1024;
 
 void StanzaReader::restart()
 {
+    m_filter.restart();
     m_reader.clear();
     m_utf8 = QStringDecoder(QStringDecoder::Utf8);
     m_open.clear();
@@ -31,7 +32,7 @@ void StanzaReader::addData(const QByteArray& bytes)
     (void)QString(m_utf8(bytes));
     if (m_utf8.hasError() || m_unfinished > largestStanza)
         m_isUnreadable = true;
-    m_reader.addData(bytes);
+    m_reader.addData(m_filter.pass(bytes));
 }
 
 StanzaReader::Token StanzaReader::next()
@@ -82,7 +83,8 @@ StanzaReader::Token StanzaReader::startElement()
                               && m_reader.namespaceUri() == QLatin1String(streamNamespace);
         return isStream ? Token::StreamStart : refuse();
     }
-    if (m_isSkipping || m_depth - 1 > deepestStanza) {
+    if (m_isSkipping || m_depth - 1 > deepestStanza
+        || m_reader.namespaceUri() == QLatin1String(TagFilter::passedOver)) {
         m_isSkipping = true;
         m_open.clear();
         return Token::NeedsMore;

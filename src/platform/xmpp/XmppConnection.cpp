@@ -104,9 +104,10 @@ void XmppConnection::openStream()
 
 void XmppConnection::read()
 {
-    while (m_step != Step::Ended && m_socket.bytesAvailable() > 0) {
+    const auto isReading = [this] { return m_step != Step::Ended && !m_isStopped; };
+    while (isReading() && m_socket.bytesAvailable() > 0) {
         m_reader.addData(m_socket.read(readSize));
-        for (auto token = m_reader.next(); m_step != Step::Ended; token = m_reader.next()) {
+        for (auto token = m_reader.next(); isReading(); token = m_reader.next()) {
             if (token == StanzaReader::Token::NeedsMore)
                 break;
             if (token == StanzaReader::Token::Stanza)

@@ -6,6 +6,7 @@
 
 #include <QSslSocket>
 
+#include <atomic>
 #include <optional>
 
 /// The client's end of one XMPP stream (RFC 6120): STARTTLS, SASL, binding, then stanzas both ways. It lives
@@ -24,6 +25,8 @@ public:
     void send(const QByteArray& xml);
     /// Says goodbye where the stream is open, and hears no more.
     void close();
+    /// From any thread: reads no further, so that a `close` that waits behind the reading comes soon.
+    void stopReading() { m_isStopped = true; }
 
 private:
     enum class Step { Connecting, Securing, SigningIn, Binding, Open, Ended };
@@ -46,4 +49,5 @@ private:
     Step m_step = Step::Connecting;
     std::optional<Scram> m_scram;
     bool m_isServerProven = false;
+    std::atomic_bool m_isStopped = false;
 };

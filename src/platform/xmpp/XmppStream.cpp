@@ -43,6 +43,7 @@ void XmppStream::close()
     const QMutexLocker lock(&m_mutex);
     m_closed = true;
     if (m_connection) {
+        m_connection->stopReading();
         QMetaObject::invokeMethod(m_connection, [this] {
             m_connection->close();
             quit();
