@@ -216,11 +216,11 @@ HttpTask* TopModel::request(Method method, const ApiParameters& parameters, cons
                             const ApiSuccess& success, const ApiFailure& failure, Asker asker)
 {
     printLog(path);
-    if (asker == Asker::Member)
+    const Exchange exchange{parameters.value("token"), success, failure, asker};
+    if (exchange.isShown())
         Clock::post({qApp, showActivityIndicator});
     const QUrl url(ZQConfig::baseURL()
                    + (path == apiPathCardCreateCharge ? cardChargeVersionPath : apiVersionPath) + path);
-    const Exchange exchange{parameters.value("token"), success, failure, asker};
     return Http::send(Http::formRequest(method == Method::Get ? "GET" : "POST", url, parameters),
                       {qApp, std::bind_front(handleResponse, exchange)});
 }
