@@ -30,6 +30,12 @@ QByteArray chat(const QByteArray& id, const QByteArray& from, const QByteArray& 
            + more + "</message>";
 }
 
+/// A text from the butler to member 1001.
+QByteArray butlerSays(const QByteArray& id, const QByteArray& text, const QByteArray& more = {})
+{
+    return chat(id, "b1@staff.localhost", "1001@members.localhost", text, more);
+}
+
 /// The stanza with `count` attributes more on its own tag: far more than any real one has.
 QByteArray withAttributes(QByteArray stanza, int count)
 {
@@ -426,9 +432,6 @@ using HostileStanza = ChatClientTest;
 TEST_F(HostileStanza, NestedTooDeepIsPassedOverLiveAndInTheArchiveAndALargeOneArrivesWhole)
 {
     const QByteArray deep = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
-    const auto butlerSays = [](const QByteArray& id, const QByteArray& text, const QByteArray& more = {}) {
-        return chat(id, "b1@staff.localhost", "1001@members.localhost", text, more);
-    };
     // A real archive would hold it for good.
     Impostor server(sandbox, Impostor::Tls::Offered);
     server.archive = [&](const QByteArray& queryId) {
@@ -564,8 +567,7 @@ protected:
 TEST_F(Archive, ThatPagesInARingIsAskedLittleAndHoldsBackNoLiveMessage)
 {
     server.archive = [](const QByteArray& queryId) {
-        return Impostor::archived(queryId, "a1",
-                                  chat("old", "b1@staff.localhost", "1001@members.localhost", "老话"));
+        return Impostor::archived(queryId, "a1", butlerSays("old", "老话"));
     };
     server.archiveEnd = [](const QByteArray&) -> QByteArray {
         return "<fin xmlns='urn:xmpp:mam:2'><set "
@@ -587,8 +589,7 @@ TEST_F(Archive, ThatPagesInARingIsAskedLittleAndHoldsBackNoLiveMessage)
 TEST_F(Archive, ThatNeverAnswersEndsTheStreamAndHoldsBackNoLiveMessageForLong)
 {
     server.archive = [](const QByteArray& queryId) {
-        return Impostor::archived(queryId, "a1",
-                                  chat("missed", "b1@staff.localhost", "1001@members.localhost", "之前说的"))
+        return Impostor::archived(queryId, "a1", butlerSays("missed", "之前说的"))
                + Impostor::archived(queryId, "a-live", liveText());
     };
     server.archiveEnd = [this](const QByteArray&) -> QByteArray {
@@ -754,9 +755,6 @@ TEST(XmppStream, EndsWithTheApplicationAtOnceAfterAStanzaOfTwoHundredThousandAtt
                          {.opened = {&server, [&](const QString&) { opened = true; }},
                           .received = {&server, [&](const XmlElement&) { heardNext = true; }}});
     ASSERT_TRUE(Ui::waitUntil([&] { return opened; }));
-    const auto butlerSays = [](const QByteArray& id, const QByteArray& text) {
-        return chat(id, "b1@staff.localhost", "1001@members.localhost", text);
-    };
     server.say(withAttributes(butlerSays("m1", "属性太多的"), 200'000) + butlerSays("m2", "下一条"));
     // A stream that is stuck on the tag spends the processor's time on it.
     const double spent = processorSeconds();
@@ -776,9 +774,6 @@ TEST_F(HostileStanza, OfTwoHundredThousandAttributesFromTheServerIsPassedOverAnd
     // With the clock standing still, no ping gives the connection up, so the next message comes over it.
     Clock::setPaused(true);
     const double spent = processorSeconds();
-    const auto butlerSays = [](const QByteArray& id, const QByteArray& text) {
-        return chat(id, "b1@staff.localhost", "1001@members.localhost", text);
-    };
     server.say(withAttributes(butlerSays("m1", "属性太多的"), 200'000) + butlerSays("m2", "下一条"));
     ASSERT_TRUE(Ui::waitUntil([this] { return !announced.isEmpty(); }));
     EXPECT_LT(processorSeconds() - spent, 10);

@@ -53,6 +53,9 @@ protected:
         EXPECT_EQ(lastSignToken(), token);
     }
 
+    /// Whether a chat connection is under way, which takes real time while the clock stands still.
+    static bool isConnecting() { return !qApp->findChildren<XmppStream*>().isEmpty(); }
+
     /// Whether the server still holds the session of the token.
     bool keepsTheSession(const QString& token) const
     {
@@ -61,11 +64,9 @@ protected:
     }
 
     /// Has the butler say the text, and moves the paused clock on a second at a time until it is stored.
-    /// Returns the clock's time that passed meanwhile. A connection takes real time, in which the clock
-    /// stands still.
+    /// Returns the clock's time that passed meanwhile.
     Clock::Duration timeUntilTheButlerIsHeard(const QString& text)
     {
-        const auto isConnecting = [] { return !qApp->findChildren<XmppStream*>().isEmpty(); };
         staff.say(text);
         const auto isHeard = [&] {
             const auto latest = MessagingClient::shared().latestMessages("b1", 1);
@@ -204,7 +205,7 @@ TEST_F(Outage, ASignInElsewhereForgedBeforeTlsSignsNobodyOutOnTheFirstConnection
     chat.impersonateServer(forgedSignInElsewhere, 2);
     chat.cut();
     ASSERT_TRUE(Ui::waitUntil([&] {
-        if (qApp->findChildren<XmppStream*>().isEmpty())
+        if (!isConnecting())
             Clock::advance(100ms);
         return chat.impersonationsLeft() == 0;
     }));
